@@ -1,0 +1,25 @@
+// The calculator engine's entry points: one way in for every command.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+// Sets Pi and the other values computed once at start-up.
+void InitCalculatorConstants();
+
+// Called before every command and key press: empties the status line and clears an error.
+void PrepareForCommand();
+// Carries out one command; bit 15 of command asks a mode command to step backwards.
+void DispatchCommand(plat::Hwnd button, std::uint32_t command);
+
+// A user error: the text on the status line and the error alarm.
+void ShowStatusError(const char* text);
+// Makes value the current value and shows it; infinities and default NaNs become EmptyValue.
+void ShowResult(double value);
+void ClearEntry();
+void ClearCalculator();
+void ResetCalculator();
+
+// The math library reported an error: five pairs of tones. Answers 0.
+int MathErrorAlarm();

@@ -1,0 +1,52 @@
+// The Qt widget behind every platform window. Only platform/qt/ includes this header.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/window.h"
+
+struct plat::Window {};
+
+namespace plat::qt {
+
+class QtWindow : public QWidget, public plat::Window {
+ public:
+  QtWindow(QWidget* parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
+
+  WindowClass windowClass() const { return cls_; }
+  std::uint16_t id() const { return id_; }
+  std::uint32_t style() const { return style_; }
+  WindowProc proc() const { return proc_; }
+  void setProc(WindowProc newProc) { proc_ = newProc; }
+  void* userPtr() const { return userPtr_; }
+  void setUserPtr(void* p) { userPtr_ = p; }
+  std::map<std::uint32_t, std::vector<std::uint8_t>>& presParams() { return presParams_; }
+
+  MsgResult send(std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  WindowClass cls_;
+  std::uint16_t id_;
+  std::uint32_t style_;
+  WindowProc proc_;
+  void* userPtr_ = nullptr;
+  std::map<std::uint32_t, std::vector<std::uint8_t>> presParams_;
+};
+
+inline QtWindow* FromHwnd(Hwnd w) { return static_cast<QtWindow*>(w); }
+inline Hwnd ToHwnd(QtWindow* w) { return static_cast<plat::Window*>(w); }
+QWidget* WidgetOf(Hwnd w);
+
+// Input, window-state and drag-and-drop events of a window, turned into messages for its
+// procedure. Returns true when the event was consumed.
+bool RouteEvent(QtWindow* window, QEvent* event);
+
+}  // namespace plat::qt

@@ -1,0 +1,136 @@
+// Windows, messages, presentation parameters and the small services the calculator asks of
+// the desktop. No Qt type appears here; platform/qt/ implements it.
+//
+// Coordinates: every position and rectangle here has its origin at the lower left corner
+// of the parent (the screen for a top-level window) and y growing upward. The Qt side
+// converts to and from Qt's top-left origin.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+struct Window;  // opaque: one per frame, client, button and field
+using Hwnd = Window*;
+
+using MsgParam = std::intptr_t;
+using MsgResult = std::intptr_t;
+using WindowProc = MsgResult (*)(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+
+constexpr MsgResult TRUE_RESULT = 1;
+
+// Messages delivered to window procedures.
+enum Msg : std::uint32_t {
+  WM_NULL = 0,
+  WM_COMMAND,             // mp1: command in the low 16 bits; mp2: unused (0)
+  WM_CHAR,                // mp1: const KeyEvent*
+  WM_TIMER,               // mp1: timer identifier
+  WM_ADJUSTWINDOWPOS,     // mp1: WindowPos* about to be applied; the procedure may alter its flags
+  WM_BUTTON1DOWN,         // mp1: x, mp2: y (window coordinates)
+  WM_BUTTON2DOWN,
+  WM_BUTTON1DBLCLK,
+  WM_BUTTON2DBLCLK,
+  WM_BUTTON1UP,
+  WM_BUTTON2UP,
+  WM_BUTTON1MOTIONSTART,
+  WM_BUTTON2MOTIONSTART,
+  WM_BUTTON1MOTIONEND,
+  WM_BUTTON2MOTIONEND,
+  WM_SETFOCUS,
+  WM_SETSELECTION,
+  WM_FOCUSCHANGE,
+  BM_SETDEFAULT,
+  WM_PAINT,               // mp1: const Rect* the area to repaint (window coordinates)
+  WM_PRESPARAMCHANGED,    // mp1: presentation parameter identifier
+  WM_CLOSE,
+  WM_CONTEXTMENU,         // mp1: x, mp2: y (window coordinates)
+  WM_USER = 0x1000,
+};
+
+struct Rect {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;  // exclusive
+  int top = 0;    // exclusive
+};
+
+// Window classes the program creates.
+enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
+
+// Presentation parameters: byte values kept per window.
+enum PresParam : std::uint32_t {
+  PP_FOREGROUNDCOLOR = 1,  // 4-byte RGB 0xRRGGBB
+  PP_BACKGROUNDCOLOR = 3,  // 4-byte RGB
+  PP_BORDERCOLOR = 7,      // 4-byte RGB
+  PP_FONTNAMESIZE = 15,    // text "size.face", zero-terminated
+  PP_CONTROLFLAGS = 0x8000 // the program's flag word on buttons, 4 bytes
+};
+
+// --- Windows -------------------------------------------------------------------------------
+// A frame window (top-level, hidden) with its client window; see platform/frame.h for
+// the frame's own services. Controls are created with CreateControl.
+Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
+
+// Replaces the window's procedure and returns the previous one.
+WindowProc SubclassWindow(Hwnd window, WindowProc proc);
+// The window class's own procedure (the stock button, field, frame or client procedure).
+WindowProc StockProc(WindowClass cls);
+// Default processing for messages a procedure does not handle.
+MsgResult DefWindowProc(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+// Sends a message synchronously: the window's procedure has run when this returns.
+MsgResult SendMsg(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+
+Hwnd WindowFromId(Hwnd parent, std::uint16_t id);  // null when there is no such child
+std::uint16_t QueryWindowId(Hwnd window);
+std::uint32_t QueryWindowStyle(Hwnd window);
+Hwnd QueryParent(Hwnd window);
+bool IsWindowVisible(Hwnd window);
+
+// The first user window word: one pointer the program attaches to a window.
+void* QueryWindowPtr(Hwnd window);
+void SetWindowPtr(Hwnd window, void* ptr);
+
+// Copies the window's own parameter into buf (at most size bytes) and returns the number of
+// bytes copied, 0 when the window has no such parameter.
+std::uint32_t QueryPresParam(Hwnd window, std::uint32_t id, void* buf, std::uint32_t size);
+// Stores a parameter and sends WM_PRESPARAMCHANGED with its identifier to the window.
+void SetPresParam(Hwnd window, std::uint32_t id, const void* data, std::uint32_t size);
+
+// Marks the window (and its children when asked) for repainting later.
+void InvalidateWindow(Hwnd window, bool includeChildren);
+// Repaints whatever is invalid in the window now, before returning.
+void UpdateWindow(Hwnd window);
+
+Rect QueryWindowRect(Hwnd window);  // own coordinates: left 0, bottom 0, right width, top height
+// Moves and sizes a child within its parent (lower-left coordinates).
+void PlaceWindow(Hwnd window, int x, int y, int width, int height);
+
+// --- Services ------------------------------------------------------------------------------
+// The error alarm of the window system (a user error).
+void Alarm();
+// One tone of the given frequency and duration; blocks for the duration. Falls back to the
+// window system's bell when there is no sound output; never fails.
+void Beep(unsigned frequencyHz, unsigned durationMs);
+
+enum MessageBoxStyle : std::uint32_t {
+  MB_OK = 0x0000,
+  MB_YESNO = 0x0004,
+  MB_ICONQUESTION = 0x0010,
+  MB_ICONEXCLAMATION = 0x0020,
+  MB_ERROR = 0x0040,
+};
+enum MessageBoxAnswer : int { MBID_OK = 1, MBID_YES = 6, MBID_NO = 7 };
+
+// A modal message box owned by the desktop; texts are UTF-8. Returns the button chosen.
+int MessageBox(const std::string& text, const std::string& title, std::uint32_t style);
+// Tests answer message boxes through a hook instead of a person; null restores the dialog.
+using MessageBoxHook = int (*)(const std::string& text, const std::string& title, std::uint32_t style);
+void SetMessageBoxHook(MessageBoxHook hook);
+
+// The screen's size in pixels.
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace plat

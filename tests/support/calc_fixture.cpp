@@ -1,0 +1,52 @@
+#include "support/calc_fixture.h"
+
+#include <cstring>
+
+#include "engine/engine.h"
+#include "format/format.h"
+#include "format/modes.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+
+void EnsureCalculatorWindow() {
+  if (FrameWindow) return;
+  InitCalculatorConstants();
+  for (double& r : State.Settings.Registers) r = EmptyValue;
+  State.Settings.Decimals = 3;
+  CreateFrameWindow();
+}
+
+void ResetCalculatorForTest() {
+  EnsureCalculatorWindow();
+  PersistedSettings settings = State.Settings;
+  settings.EntryMode = EntryDecimal;
+  settings.DisplayMode = DisplayDecimal;
+  settings.AngleMode = AngleDeg;
+  settings.Decimals = 3;
+  for (double& r : settings.Registers) r = EmptyValue;
+  const double pi = State.Pi;
+  std::memset(&State, 0, sizeof State);
+  State.Settings = settings;
+  State.Snapshot = settings;
+  State.Pi = pi;
+  for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
+  ResetCalculator();
+  SetControlText(ControlWindow(StatusField), "");
+  SetControlText(ControlWindow(EntryModeField), EntryModeName());
+  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
+  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+}
+
+void RunCommand(std::uint32_t command) {
+  PrepareForCommand();
+  DispatchCommand(ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit)), command);
+}
+
+void RunCommands(std::initializer_list<std::uint32_t> commands) {
+  for (std::uint32_t c : commands) RunCommand(c);
+}
+
+std::string FieldText(std::uint16_t id) { return ControlText(ControlWindow(id)); }
+std::string EntryText() { return FieldText(EntryField); }
+std::string StatusText() { return FieldText(StatusField); }
+std::uint32_t ButtonFlags(CommandId id) { return GetControlFlags(ControlWindow(id)); }

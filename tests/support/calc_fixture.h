@@ -1,0 +1,33 @@
+// A calculator with its window and controls (hidden), reset before every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "engine/commands.h"
+#include "engine/state.h"
+#include "platform/window.h"
+
+// Builds the frame window once per test program.
+void EnsureCalculatorWindow();
+// Default settings, registers empty, engine reset, status line empty, button flags back to
+// their categories and the mode fields refreshed.
+void ResetCalculatorForTest();
+
+// Runs each command through the same path a click or key takes: PrepareForCommand, then
+// DispatchCommand with the command's button.
+void RunCommands(std::initializer_list<std::uint32_t> commands);
+void RunCommand(std::uint32_t command);
+
+std::string EntryText();   // EntryField, raw bytes
+std::string StatusText();  // StatusField
+std::string FieldText(std::uint16_t id);
+std::uint32_t ButtonFlags(CommandId id);
+
+class CalculatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetCalculatorForTest(); }
+};
