@@ -23,3 +23,8 @@ void ResetCalculator();
 
 // The math library reported an error: five pairs of tones. Answers 0.
 int MathErrorAlarm();
+
+// Parses a typed entry (when it holds a digit) into CurrentValue through ShowResult.
+void ParseEntry();
+// While Store or Recall waits for its register: reports it and answers true.
+bool RegisterPromptPending();

@@ -15,4 +15,36 @@ Hwnd FrameClient(Hwnd frame);
 void SetWindowTitle(Hwnd frame, const std::string& titleUtf8);
 std::string QueryWindowTitle(Hwnd frame);
 
+// --- Placement and state (screen coordinates, origin at the lower left) -------------------
+struct FrameRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Moves and sizes the frame in one request; the frame procedure sees WM_ADJUSTWINDOWPOS.
+void SetFramePos(Hwnd frame, const FrameRect& rect);
+FrameRect QueryFrameRect(Hwnd frame);
+// The rectangle the frame returns to when restored from minimised or maximised.
+FrameRect QueryRestoreRect(Hwnd frame);
+void MinimizeFrame(Hwnd frame);
+void MaximizeFrame(Hwnd frame);
+void RestoreFrame(Hwnd frame);
+bool IsMinimized(Hwnd frame);
+bool IsMaximized(Hwnd frame);
+// Shows the frame and gives it the keyboard focus.
+void ShowFrame(Hwnd frame);
+void DestroyFrame(Hwnd frame);
+
+enum SysValue { SV_CXSCREEN, SV_CYSCREEN, SV_CXSIZEBORDER, SV_CYSIZEBORDER, SV_CYTITLEBAR };
+int QuerySysValue(SysValue value);
+
+// A window timer: WM_TIMER with the identifier every periodMs until stopped.
+void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs);
+void StopTimer(Hwnd window, std::uint16_t id);
+
+// While locked, moving and sizing the frame's children repaints nothing.
+void LockWindowUpdate(Hwnd frame, bool lock);
+
 }  // namespace plat

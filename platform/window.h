@@ -114,6 +114,10 @@ void Alarm();
 // window system's bell when there is no sound output; never fails.
 void Beep(unsigned frequencyHz, unsigned durationMs);
 
+// Tests replace the sound output to count tones without waiting for them.
+using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
+void SetToneHook(ToneHook hook);
+
 enum MessageBoxStyle : std::uint32_t {
   MB_OK = 0x0000,
   MB_YESNO = 0x0004,

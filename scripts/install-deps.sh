@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libinih-dev
+  libinih-dev libasound2-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   locales desktop-file-utils appstream

@@ -48,5 +48,7 @@ QWidget* WidgetOf(Hwnd w);
 // Input, window-state and drag-and-drop events of a window, turned into messages for its
 // procedure. Returns true when the event was consumed.
 bool RouteEvent(QtWindow* window, QEvent* event);
+// Drag-and-drop events (colours and fonts dropped on a window). Returns true when consumed.
+bool RouteDragDrop(QtWindow* window, QEvent* event);
 
 }  // namespace plat::qt

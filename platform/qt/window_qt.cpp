@@ -35,7 +35,7 @@ MsgResult QtWindow::send(std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
 }
 
 bool QtWindow::event(QEvent* e) {
-  if (RouteEvent(this, e)) return true;
+  if (RouteDragDrop(this, e) || RouteEvent(this, e)) return true;
   return QWidget::event(e);
 }
 

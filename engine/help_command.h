@@ -1,0 +1,7 @@
+// The Help command's link to the help window created at start-up.
+#pragma once
+
+#include "platform/help.h"
+
+// Null when no help library was found at start-up.
+extern plat::HelpWindow* HelpInstance;
