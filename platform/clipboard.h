@@ -1,0 +1,17 @@
+// The desktop's clipboard (the X11 CLIPBOARD selection), as UTF-8 text.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// False when there is no clipboard to be had (no window system is running).
+bool ClipboardAvailable();
+// Puts text on the clipboard. Only the text formats are replaced: data that another program
+// put there in other formats (an image, a colour) stays. False when the clipboard cannot be had.
+bool SetClipboardText(const std::string& utf8);
+// The clipboard's text; nullopt when it holds no text (or there is no clipboard).
+std::optional<std::string> QueryClipboardText();
+
+}  // namespace plat
