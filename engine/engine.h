@@ -28,3 +28,14 @@ int MathErrorAlarm();
 void ParseEntry();
 // While Store or Recall waits for its register: reports it and answers true.
 bool RegisterPromptPending();
+
+// The pending-operator and pending-register highlights (the Operation flag on a button).
+void SetPendingOperatorButton(plat::Hwnd button);
+void ClearPendingOperatorButton();
+void SetPendingRegisterButton(plat::Hwnd button);
+void ClearPendingRegisterButton();
+
+// Appends text to the number being typed (a new entry replaces what the field showed).
+// Answers false, changing nothing, while a register digit is awaited or when the entry
+// would pass the field's capacity ("Entry is too long").
+bool AppendToEntry(const char* text);

@@ -5,3 +5,6 @@
 
 // Null when no help library was found at start-up.
 extern plat::HelpWindow* HelpInstance;
+
+// The Help command: the help contents, or a "Help Error" box when there is no help.
+void ShowHelp();
