@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "format/modes.h"
 #include "platform/frame.h"
+#include "ui/accessible_names.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_procs.h"
@@ -162,4 +163,5 @@ void CreateFrameWindow() {
     CreateButton(FrameWindow, b.command, 0, 0, 0, 0, b.label, b.category);
   }
   SetWindowTitle();
+  InstallAccessibleNames();
 }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/report_error.h"
+#include "platform/accessibility.h"
 
 TextBuffer* AllocateTextBuffer(std::uint32_t capacity) {
   // Header plus Capacity + 1 text bytes, zero-filled; lives as long as the process.
@@ -30,6 +31,7 @@ void SetControlText(plat::Hwnd window, const char* text) {
   buffer->Text[length] = '\0';
   plat::InvalidateWindow(window, true);
   plat::UpdateWindow(window);
+  plat::NotifyTextChanged(window);
 }
 
 void GetControlText(plat::Hwnd window, std::size_t maxLength, char* destination) {
