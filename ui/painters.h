@@ -3,6 +3,7 @@
 // and the current settings, and keeps nothing between paints except the platform's font cache.
 #pragma once
 
+#include "platform/paint.h"
 #include "platform/window.h"
 
 // A button: face in its category colours (Operation colours while pressed), bevel of
@@ -12,3 +13,8 @@ void PaintButton(plat::Hwnd button);
 void PaintField(plat::Hwnd field);
 // The client window's background colour over the area (client coordinates).
 void PaintClientBackground(plat::Hwnd client, const plat::Rect& area);
+
+// Fills the rectangle with palette entry 0 inside edges of edgeX by edgeY: the left and top
+// edges in entry 2, the right and bottom ones in entry 3. The top and bottom edges are filled
+// last, so both top corners are entry 2 and both bottom corners entry 3.
+void FillBevelledRect(plat::Hps ps, const plat::Rect& rect, int edgeX, int edgeY);

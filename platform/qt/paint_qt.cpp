@@ -92,7 +92,8 @@ void EndPaint(Hps ps) {
 
 void LoadPalette(Hps ps, const std::uint32_t* rgb, int count) {
   if (!ps) return;
-  for (int i = 0; i < PaletteSize; ++i) ps->palette[i] = (rgb && i < count) ? FromRgb(rgb[i]) : QColor(Qt::black);
+  for (int i = 0; i < PaletteSize; ++i)
+    ps->palette[i] = (rgb && i < count) ? FromRgb(rgb[i]) : QColor(Qt::black);
 }
 
 void FillRect(Hps ps, const Rect& rect, PaletteEntry entry) {
