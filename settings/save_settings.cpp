@@ -1,0 +1,45 @@
+#include <cstring>
+
+#include "engine/state.h"
+#include "settings/profile.h"
+#include "settings/settings.h"
+#include "settings/settings_table.h"
+
+bool SettingsChanged() { return !SameSettings(State.Settings, State.Snapshot); }
+
+void SaveSettings() {
+  if (!SettingsChanged()) return;
+  const PersistedSettings& settings = State.Settings;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
+
+  OpenINIFile(INIFileName.c_str());
+  for (const SettingItem& item : SettingItems) {
+    const unsigned char* field = bytes + item.offset;
+    std::uint32_t value = 0;
+    double number = 0;
+    switch (item.kind) {
+      case ItemKind::Color:
+        std::memcpy(&value, field, sizeof value);
+        WriteINIColor(item.key, value);
+        break;
+      case ItemKind::Signed:
+      case ItemKind::Unsigned:
+        std::memcpy(&value, field, sizeof value);
+        WriteINIULong(item.application, item.key, value,
+                      item.kind == ItemKind::Signed ? IntegerText::Signed : IntegerText::Unsigned);
+        break;
+      case ItemKind::Face: {
+        // A face from anywhere but LoadSettings may lack its terminator: write at most 127 bytes.
+        char face[FontFaceSize] = {};
+        std::memcpy(face, settings.FontFace, FontFaceSize - 1);
+        WriteINIFont(item.key, face);
+        break;
+      }
+      case ItemKind::Register:
+        std::memcpy(&number, field, sizeof number);
+        WriteINIDouble(item.application, item.key, number);
+        break;
+    }
+  }
+  CloseINIFile();
+}
