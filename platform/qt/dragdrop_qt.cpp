@@ -1,8 +1,92 @@
-// Colours and fonts dropped on a window (placeholder until drag and drop lands).
+// Colours and faces dropped on a window become its presentation parameters; the window's
+// procedure hears of them through WM_PRESPARAMCHANGED. A right click on the client opens the
+// menu of palettes.
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cstdint>
+
+#include "platform/frame.h"
+#include "platform/palettes.h"
+#include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
 
 namespace plat::qt {
+namespace {
 
-bool RouteDragDrop(QtWindow*, QEvent*) { return false; }
+// The window a drop is meant for: the frame itself hands drops to its client, which is what
+// the user sees behind the controls.
+Hwnd DropTarget(QtWindow* window) {
+  const Hwnd hwnd = ToHwnd(window);
+  if (window->windowClass() != WindowClass::Frame) return hwnd;
+  const Hwnd client = FrameClient(hwnd);
+  return client ? client : hwnd;
+}
+
+bool CanDrop(const QMimeData* mime) {
+  return mime && (DroppedFont(*mime) || DroppedColor(*mime));
+}
+
+// A face sets PP_FONTNAMESIZE; a colour the background, or with Ctrl held the foreground.
+void Drop(QtWindow* window, const QDropEvent& event) {
+  const QMimeData* mime = event.mimeData();
+  if (!mime) return;
+  const Hwnd target = DropTarget(window);
+  if (const auto font = DroppedFont(*mime)) {
+    QByteArray text = *font;
+    text.append('\0');
+    SetPresParam(target, PP_FONTNAMESIZE, text.constData(), static_cast<std::uint32_t>(text.size()));
+    return;
+  }
+  if (const auto rgb = DroppedColor(*mime)) {
+    const std::uint32_t param =
+        event.modifiers().testFlag(Qt::ControlModifier) ? PP_FOREGROUNDCOLOR : PP_BACKGROUNDCOLOR;
+    const std::uint32_t value = *rgb;
+    SetPresParam(target, param, &value, sizeof value);
+  }
+}
+
+void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {
+  const QPoint p = event.pos();
+  ShowPaletteMenu(ToHwnd(window), p.x(), window->height() - p.y());
+}
+
+}  // namespace
+
+// Every platform window accepts drops (QtWindow's constructor says so). Qt hands the drop
+// itself only to the window that accepted the drag's entry.
+bool RouteDragDrop(QtWindow* window, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* e = static_cast<QDragMoveEvent*>(event);
+      if (CanDrop(e->mimeData())) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+      } else {
+        e->ignore();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* e = static_cast<QDropEvent*>(event);
+      if (!CanDrop(e->mimeData())) {
+        e->ignore();
+        return true;
+      }
+      e->setDropAction(Qt::CopyAction);
+      e->accept();
+      Drop(window, *e);
+      return true;
+    }
+    case QEvent::ContextMenu:
+      if (window->windowClass() != WindowClass::Client) return false;
+      OpenPaletteMenu(window, *static_cast<QContextMenuEvent*>(event));
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace plat::qt

@@ -28,6 +28,7 @@ QtWindow::QtWindow(QWidget* parent, WindowClass cls, std::uint16_t id, std::uint
   // Every control is painted by the program; Qt's own background fill would only flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
+  setAcceptDrops(true);  // colours and faces dropped from the palettes (dragdrop_qt.cpp)
 }
 
 MsgResult QtWindow::send(std::uint32_t msg, MsgParam mp1, MsgParam mp2) {

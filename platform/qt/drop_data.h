@@ -1,0 +1,30 @@
+// What a colour or a face dropped on a window carries, and how the palettes pack it.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+
+#include <cstdint>
+#include <optional>
+
+class QMimeData;
+class QString;
+
+namespace plat::qt {
+
+// Our own type for a dropped face: the text "size.face" (for example "10.Courier").
+inline constexpr char FontMimeType[] = "application/x-zentally-font";
+// The point size a palette face carries; the calculator ignores it.
+inline constexpr int DroppedFontPointSize = 10;
+
+// The colour of a drop as 0xRRGGBB: a QColor in application/x-color, the 8 bytes of 16-bit
+// RGBA that other programs put there, or the text "#rrggbb". Empty when there is none.
+std::optional<std::uint32_t> DroppedColor(const QMimeData& mime);
+// The "size.face" text of a face drop, without a terminator. Empty when there is none.
+std::optional<QByteArray> DroppedFont(const QMimeData& mime);
+
+// Mime data for dragging a colour (as a QColor and as "#rrggbb") or a face.
+QMimeData* ColorMimeData(const QColor& color);
+QMimeData* FontMimeData(const QString& family);
+
+}  // namespace plat::qt

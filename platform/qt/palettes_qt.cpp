@@ -1,0 +1,194 @@
+// The colour and font palettes: small tool windows whose swatches and faces are dragged onto
+// the calculator, and the menu that opens them. Nothing is built until the user asks.
+#include <QApplication>
+#include <QColorDialog>
+#include <QDrag>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+#include "platform/palettes.h"
+#include "platform/qt/drop_data.h"
+#include "platform/qt/qt_window.h"
+
+namespace plat {
+namespace {
+
+using qt::FromHwnd;
+
+constexpr char ColorPaletteName[] = "ZentallyColorPalette";
+constexpr char FontPaletteName[] = "ZentallyFontPalette";
+
+// Twenty-four colours in four rows: greys, full colours, light tints, dark shades. The
+// calculator's own defaults are among them, so a change can always be undone.
+constexpr std::uint32_t SwatchColors[] = {
+    0x000000, 0x404040, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x1F007F,
+    0xFF0000, 0xFF7F00, 0xFFFF00, 0x7FFF00, 0x00FF00, 0x00FFFF,
+    0x0000FF, 0x7F00FF, 0xFF00FF, 0xFF7F7F, 0xFFFF7F, 0x7FFFFF,
+    0x7F0000, 0x7F3F00, 0x007F00, 0x007F7F, 0x00007F, 0x7F007F,
+};
+constexpr int SwatchColumns = 6;
+constexpr int SwatchSize = 28;
+constexpr int PaletteGap = 8;
+
+// One colour to drag. A plain click does nothing: the colour goes where it is dropped.
+class Swatch : public QWidget {
+ public:
+  Swatch(const QColor& color, QWidget* parent) : QWidget(parent) {
+    setFixedSize(SwatchSize, SwatchSize);
+    setColor(color);
+    setCursor(Qt::OpenHandCursor);
+  }
+  void setColor(const QColor& color) {
+    color_ = color;
+    setToolTip(color.name(QColor::HexRgb));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), color_);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) pressPos_ = e->position().toPoint();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    if ((e->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(qt::ColorMimeData(color_));
+    QPixmap icon(SwatchSize / 2, SwatchSize / 2);
+    icon.fill(color_);
+    drag->setPixmap(icon);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+  }
+
+ private:
+  QColor color_;
+  QPoint pressPos_;
+};
+
+// The list of faces; dragging one carries "size.face".
+class FaceList : public QListWidget {
+ public:
+  explicit FaceList(QWidget* parent) : QListWidget(parent) {
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+  }
+
+ protected:
+  QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
+    return items.isEmpty() ? nullptr : qt::FontMimeData(items.first()->text());
+  }
+};
+
+QWidget* OwnerWidget(Hwnd owner) { return owner ? FromHwnd(owner)->window() : nullptr; }
+
+QWidget* FindPalette(QWidget* owner, const char* name) {
+  if (owner) return owner->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String(name)) return w;
+  }
+  return nullptr;
+}
+
+// A tool window that belongs to the calculator: it stays above it, goes with it, and does
+// not keep the program running once the calculator is closed.
+QWidget* NewPaletteWindow(QWidget* owner, const char* name, const QString& title, const QString& hint) {
+  auto* w = new QWidget(owner, Qt::Tool);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setWindowTitle(title);
+  w->setAttribute(Qt::WA_QuitOnClose, false);
+  auto* layout = new QVBoxLayout(w);
+  auto* label = new QLabel(hint, w);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  return w;
+}
+
+QWidget* BuildColorPalette(QWidget* owner) {
+  QWidget* w = NewPaletteWindow(owner, ColorPaletteName, QStringLiteral("Colors"),
+                                QStringLiteral("Drag a color onto the calculator: it colors the background "
+                                               "of what it lands on, or the text with Ctrl held."));
+  auto* grid = new QGridLayout;
+  grid->setSpacing(2);
+  int i = 0;
+  for (std::uint32_t rgb : SwatchColors) {
+    grid->addWidget(new Swatch(QColor::fromRgb(rgb), w), i / SwatchColumns, i % SwatchColumns);
+    ++i;
+  }
+  auto* layout = static_cast<QVBoxLayout*>(w->layout());
+  layout->addLayout(grid);
+
+  // "More..." picks any colour into a swatch of its own, to be dragged like the others.
+  auto* moreRow = new QHBoxLayout;
+  auto* chosen = new Swatch(QColor(Qt::white), w);
+  auto* more = new QPushButton(QStringLiteral("More..."), w);
+  moreRow->addWidget(chosen);
+  moreRow->addWidget(more, 1);
+  layout->addLayout(moreRow);
+  QObject::connect(more, &QPushButton::clicked, w, [w, chosen] {
+    const QColor c = QColorDialog::getColor(Qt::white, w, QStringLiteral("Select Color"));
+    if (c.isValid()) chosen->setColor(c);
+  });
+  w->adjustSize();
+  return w;
+}
+
+QWidget* BuildFontPalette(QWidget* owner) {
+  QWidget* w = NewPaletteWindow(owner, FontPaletteName, QStringLiteral("Fonts"),
+                                QStringLiteral("Drag a face onto the calculator to use it on every control."));
+  auto* list = new FaceList(w);
+  // The faces fontconfig offers, asked for only now that the palette is wanted.
+  for (const QString& family : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    auto* item = new QListWidgetItem(family, list);
+    item->setFont(QFont(family));
+  }
+  static_cast<QVBoxLayout*>(w->layout())->addWidget(list);
+  w->resize(260, 360);
+  return w;
+}
+
+void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*)) {
+  QWidget* ownerWidget = OwnerWidget(owner);
+  QWidget* palette = FindPalette(ownerWidget, name);
+  const bool fresh = !palette;
+  if (fresh) palette = build(ownerWidget);
+  if (fresh && ownerWidget) {
+    palette->move(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, 0));
+  }
+  palette->show();
+  palette->raise();
+}
+
+}  // namespace
+
+void ShowColorPalette(Hwnd owner) { ShowPalette(owner, ColorPaletteName, BuildColorPalette); }
+
+void ShowFontPalette(Hwnd owner) { ShowPalette(owner, FontPaletteName, BuildFontPalette); }
+
+void ShowPaletteMenu(Hwnd window, int x, int y) {
+  if (!window) return;
+  QWidget* w = FromHwnd(window);
+  auto* menu = new QMenu(w);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(QStringLiteral("Color palette..."), w, [window] { ShowColorPalette(window); });
+  menu->addAction(QStringLiteral("Font palette..."), w, [window] { ShowFontPalette(window); });
+  menu->popup(w->mapToGlobal(QPoint(x, w->height() - y)));
+}
+
+}  // namespace plat
