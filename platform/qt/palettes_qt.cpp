@@ -171,8 +171,11 @@ void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*)) {
   if (fresh && ownerWidget) {
     palette->move(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, 0));
   }
-  palette->show();
-  palette->raise();
+  if (palette->isVisible()) {
+    palette->raise();  // already open, perhaps behind the calculator
+  } else {
+    palette->show();
+  }
 }
 
 }  // namespace
