@@ -43,6 +43,7 @@ int QuerySysValue(SysValue value);
 // A window timer: WM_TIMER with the identifier every periodMs until stopped.
 void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs);
 void StopTimer(Hwnd window, std::uint16_t id);
+bool IsTimerRunning(Hwnd window, std::uint16_t id);
 
 // While locked, moving and sizing the frame's children repaints nothing.
 void LockWindowUpdate(Hwnd frame, bool lock);

@@ -1,9 +1,177 @@
-// Input and window-state events turned into messages. (Keyboard and mouse routing arrive
-// with the window's input handling.)
+// Input and window-state events turned into messages for the window procedures.
+//
+// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame: first through
+// the frame's accelerator table (a match is WM_COMMAND), otherwise as WM_CHAR. Every key is
+// consumed, so Tab and the arrows never move the focus.
+//
+// Mouse: the left button is button 1, the right button 2. Qt grabs the mouse on a press and
+// sends the release to the pressed window; the release (and the end of a drag) goes instead
+// to the window under the pointer, or to none when the pointer is outside the frame. A drag
+// starts once the pointer has moved the platform's drag distance with the button down.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+
+#include "platform/app.h"
+#include "platform/keys.h"
+#include "platform/qt/key_translation_qt.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/window_data_qt.h"
 
-namespace plat::qt {
+namespace plat {
+namespace qt {
+namespace {
 
-bool RouteEvent(QtWindow*, QEvent*) { return false; }
+enum class MouseMsg { Down, DoubleClick, Up, MotionStart, MotionEnd };
 
-}  // namespace plat::qt
+// WM_BUTTON1.. for the left button, WM_BUTTON2.. for the right one; 0 for other buttons.
+std::uint32_t MouseMessage(Qt::MouseButton button, MouseMsg kind) {
+  const bool right = button == Qt::RightButton;
+  if (!right && button != Qt::LeftButton) return 0;
+  switch (kind) {
+    case MouseMsg::Down: return right ? WM_BUTTON2DOWN : WM_BUTTON1DOWN;
+    case MouseMsg::DoubleClick: return right ? WM_BUTTON2DBLCLK : WM_BUTTON1DBLCLK;
+    case MouseMsg::Up: return right ? WM_BUTTON2UP : WM_BUTTON1UP;
+    case MouseMsg::MotionStart: return right ? WM_BUTTON2MOTIONSTART : WM_BUTTON1MOTIONSTART;
+    case MouseMsg::MotionEnd: return right ? WM_BUTTON2MOTIONEND : WM_BUTTON1MOTIONEND;
+  }
+  return 0;
+}
+
+// Sends a mouse message with the pointer in the window's coordinates (origin lower left).
+void SendMouse(QtWindow* window, std::uint32_t msg, const QPointF& global) {
+  if (!window || !msg) return;
+  const QPoint p = window->mapFromGlobal(global.toPoint());
+  window->send(msg, p.x(), window->height() - 1 - p.y());
+}
+
+// The frame's window under the pointer, or null when the pointer is not over the frame.
+QtWindow* WindowUnderPointer(QtWindow* frame, const QPointF& global) {
+  const QPoint point = global.toPoint();
+  if (QWidget* at = QApplication::widgetAt(point)) {
+    return at->window() == frame ? dynamic_cast<QtWindow*>(at) : nullptr;
+  }
+  // Platforms that cannot tell which top-level window is under the pointer.
+  const QPoint local = frame->mapFromGlobal(point);
+  if (!frame->rect().contains(local)) return nullptr;
+  QWidget* child = frame->childAt(local);
+  return dynamic_cast<QtWindow*>(child ? child : frame);
+}
+
+bool RouteKey(QtWindow* window, QKeyEvent* event) {
+  QtWindow* frame = FrameOf(window);
+  if (!frame) return false;
+  const KeyEvent key = TranslateKey(*event);
+  const WindowData* d = FindData(frame);
+  if (const AccelEntry* accel = d ? FindAccelerator(d->accelTable, d->accelCount, key) : nullptr) {
+    frame->send(WM_COMMAND, static_cast<MsgParam>(accel->command), 0);
+  } else {
+    frame->send(WM_CHAR, reinterpret_cast<MsgParam>(&key), 0);
+  }
+  return true;
+}
+
+bool RouteMouse(QtWindow* window, QMouseEvent* event) {
+  QtWindow* frame = FrameOf(window);
+  if (!frame) return false;
+  WindowData* d = DataOf(frame);
+  const QPointF global = event->globalPosition();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // A press with no other button down starts a new press, even if a release got lost.
+      if (!d->pressed || event->buttons() == event->button()) {
+        d->pressed = window;
+        d->pressedButton = event->button();
+        d->pressGlobal = global.toPoint();
+        d->motionStarted = false;
+      }
+      SendMouse(window, MouseMessage(event->button(), event->type() == QEvent::MouseButtonPress ? MouseMsg::Down
+                                                                                            : MouseMsg::DoubleClick),
+                global);
+      return true;
+    case QEvent::MouseMove:
+      if (d->pressed && !d->motionStarted && (event->buttons() & d->pressedButton) &&
+          (global.toPoint() - d->pressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
+        d->motionStarted = true;
+        SendMouse(d->pressed, MouseMessage(d->pressedButton, MouseMsg::MotionStart), global);
+      }
+      return true;
+    case QEvent::MouseButtonRelease: {
+      QtWindow* target = WindowUnderPointer(frame, global);
+      const bool endsPress = event->button() == d->pressedButton;
+      if (endsPress && d->motionStarted) SendMouse(target, MouseMessage(event->button(), MouseMsg::MotionEnd), global);
+      SendMouse(target, MouseMessage(event->button(), MouseMsg::Up), global);
+      if (endsPress) {
+        d->pressed = nullptr;
+        d->pressedButton = Qt::NoButton;
+        d->motionStarted = false;
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool IsFrameEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool RouteEvent(QtWindow* window, QEvent* event) {
+  const QEvent::Type type = event->type();
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return RouteKey(window, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      return RouteMouse(window, static_cast<QMouseEvent*>(event));
+    case QEvent::ContextMenu: {
+      const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
+      window->send(WM_CONTEXTMENU, p.x(), window->height() - 1 - p.y());
+      return true;
+    }
+    case QEvent::Timer:
+      return RouteTimer(window, event);
+    case QEvent::Close:
+      // The window is closing the normal way: let Qt close it, then end the message loop
+      // even when another window (help) is still open, so that shutdown runs.
+      if (window->windowClass() == WindowClass::Frame && window->isWindow() && QThread::currentThread()->loopLevel() > 0)
+        QuitMessageLoop();
+      return false;
+    default:
+      break;
+  }
+  if (window->windowClass() == WindowClass::Frame && window->isWindow() && IsFrameEvent(type)) {
+    NoteFrameEvent(window, event);
+  }
+  return false;
+}
+
+}  // namespace qt
+
+void SetAcceleratorTable(Hwnd frame, const AccelEntry* table, std::size_t count) {
+  if (!frame) return;
+  qt::WindowData* d = qt::DataOf(qt::FromHwnd(frame));
+  d->accelTable = table;
+  d->accelCount = count;
+}
+
+}  // namespace plat

@@ -1,0 +1,16 @@
+// A Qt key event as the record a WM_CHAR carries.
+#pragma once
+
+#include <QKeyEvent>
+
+#include "platform/keys.h"
+
+namespace plat::qt {
+
+// Shift, Ctrl and Alt come from the modifiers alone: Caps Lock changes the text, not Shift.
+// The character is set only for printable text, so Backspace, Enter, Esc and Tab are keys
+// by their virtual key whatever text they carry (Ctrl+Backspace still has "\x08").
+// Keypad keys carry their PC scan code with NumLock on (Key_1) and off (Key_End) alike.
+KeyEvent TranslateKey(const QKeyEvent& event);
+
+}  // namespace plat::qt

@@ -1,0 +1,74 @@
+// What the platform remembers about a window beyond the widget itself: its timers and, for a
+// frame, its accelerator table, restore rectangle, update lock and the mouse button held on
+// one of its windows. Kept in a child object of the widget, so it goes with the window.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/frame.h"
+#include "platform/keys.h"
+#include "platform/qt/qt_window.h"
+
+namespace plat::qt {
+
+// Decoration the window manager puts around a frame's interior, in pixels.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const Margins&) const = default;
+};
+
+class WindowData : public QObject {
+ public:
+  explicit WindowData(QObject* owner) : QObject(owner) {}
+
+  std::map<std::uint16_t, int> timers;  // our identifier -> Qt's timer id
+
+  const AccelEntry* accelTable = nullptr;
+  std::size_t accelCount = 0;
+
+  // Restore rectangle: the last rectangle the frame had in the normal state, and the one
+  // before it (a window manager may resize before it reports the maximised state).
+  std::optional<FrameRect> restore;
+  std::optional<FrameRect> previousRestore;
+
+  // The outer rectangle asked for before the window manager framed the window: applied again
+  // once the decoration is known, so that the outer size is what was asked for.
+  std::optional<FrameRect> pendingOuter;
+  Margins marginsAtRequest;
+  bool everShown = false;
+
+  int positioning = 0;  // > 0 while SetFramePos applies its own request
+  int lockDepth = 0;
+
+  // Mouse: the window a button went down on, until that button comes up.
+  QPointer<QtWindow> pressed;
+  Qt::MouseButton pressedButton = Qt::NoButton;
+  QPoint pressGlobal;
+  bool motionStarted = false;
+};
+
+// The window's data, made on first use.
+WindowData* DataOf(QWidget* window);
+// The window's data, or null when it has none yet.
+WindowData* FindData(QWidget* window);
+// The frame a window belongs to (itself for a frame), or null.
+QtWindow* FrameOf(QWidget* window);
+
+// The frame's decoration as now known; also becomes the system metrics' values.
+Margins DecorationOf(QtWindow* frame);
+// Geometry, state, show and activation events of a frame, turned into WM_ADJUSTWINDOWPOS.
+void NoteFrameEvent(QtWindow* frame, QEvent* event);
+// Timer events of our timers, turned into WM_TIMER. Returns true when the timer was ours.
+bool RouteTimer(QtWindow* window, QEvent* event);
+
+}  // namespace plat::qt
