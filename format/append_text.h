@@ -3,7 +3,7 @@
 
 #include "format/format.h"
 
-// printf-style append in the C locale's number format (the program sets LC_NUMERIC "C");
+// printf-style append with the C locale's number format, whatever the process locale;
 // output that does not fit is cut at the end of the buffer.
 [[gnu::format(printf, 2, 3)]] void AppendText(FormatText& text, const char* format, ...);
 // The exponent suffix: "e", raised, the exponent signed and at least three digits, normal:

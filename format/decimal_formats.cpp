@@ -24,7 +24,10 @@ double ScaleByPowerOfTen(double value, double exponent) {
   return static_cast<double>(static_cast<long double>(value) / power);
 }
 
-double DecimalExponent(double value) { return std::floor(std::log10(std::fabs(value))); }
+// The logarithm in extended precision: in double, log10(999999999999999) rounds up to 15.
+double DecimalExponent(double value) {
+  return static_cast<double>(floorl(log10l(fabsl(static_cast<long double>(value)))));
+}
 
 // A damaged settings profile may hold any count of decimals; more than the largest count
 // offered would only ask the conversion for digits no field can show.
@@ -67,6 +70,13 @@ void FormatDecimal(FormatText& text, double value) {
   if (exponent > 0 && !scientific) precision = std::max(0, DecimalDigitsAfterPoint - static_cast<int>(exponent));
   text[0] = '\0';
   AppendText(text, "%.*f", precision, value);
+  // 1e23 is the double 9.9999999999999992e22: its mantissa rounds up to 10 and shows as
+  // 1e+023, not 10e+022.
+  if (scientific && std::strncmp(text + (text[0] == '-'), "10", 2) == 0) {
+    exponent += 1;
+    text[0] = '\0';
+    AppendText(text, "%.*f", precision, value / 10);
+  }
   TrimTrailingZeros(text);
   if (scientific) AppendExponent(text, exponent);
 }

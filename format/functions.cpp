@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/math_library.h"
 #include "engine/report_error.h"
 #include "engine/state.h"
 
@@ -117,8 +118,8 @@ double CommonLog(double x) {
   return std::log10(x);
 }
 
-// Base 10 is never outside the library power's domain.
-double PowerOfTen(double x) { return std::pow(10.0, x); }
+// 10 to the 400 overflows: the library reports it (the alarm sounds) and answers infinity.
+double PowerOfTen(double x) { return LibraryPower(10.0, x); }
 
 double IntegerPart(double x) {
   double whole = 0;
