@@ -1,0 +1,152 @@
+// Colours and faces dropped on the calculator land in the right category and in FontFace.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/frame.h"
+#include "support/calc_fixture.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/drops.h"
+
+namespace {
+
+constexpr std::uint32_t Red = 0xFF0000;
+
+enum class Layer { Foreground, Background };
+
+class DropsTest : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    CalculatorTest::SetUp();
+    saved_ = State.Settings;
+    UseKnownLook();
+  }
+  void TearDown() override { State.Settings = saved_; }
+
+  // Every category in its usual colours and the usual face.
+  static void UseKnownLook() {
+    State.Settings.ClientColor = 0x1F007F;
+    for (CategoryColors& c : State.Settings.Colors) c = {0x000000, 0x00FFFF};
+    std::memset(State.Settings.FontFace, 0, FontFaceSize);
+    std::strcpy(State.Settings.FontFace, "Times New Roman");
+  }
+
+  static void SetColorParam(plat::Hwnd w, std::uint32_t param, std::uint32_t rgb) {
+    plat::SetPresParam(w, param, &rgb, sizeof rgb);
+  }
+  static void SetFontParam(plat::Hwnd w, const std::string& text) {
+    plat::SetPresParam(w, plat::PP_FONTNAMESIZE, text.c_str(), static_cast<std::uint32_t>(text.size() + 1));
+  }
+
+  PersistedSettings saved_{};
+};
+
+struct ColorDropCase {
+  const char* name;
+  std::uint16_t target;        // a button's command or a field's identifier
+  std::uint32_t extraFlags;    // highlights the button carries when the colour lands
+  Layer layer;
+  void (*apply)(plat::Hwnd);
+  ColorCategory expected;
+};
+
+const ColorDropCase kColorDrops[] = {
+    {"red on 7, register 7 empty", CmdDigit7, 0, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
+    {"red on ., a digit too", CmdDecimalPoint, 0, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
+    {"red on + while + is pending", CmdPlus, FlagOperation, Layer::Background, ApplyButtonBackgroundDrop,
+     ColorCategory::Operation},
+    {"red on 7 holding register 7", CmdDigit7, FlagRegister, Layer::Background, ApplyButtonBackgroundDrop,
+     ColorCategory::Register},
+    {"red on pressed 7", CmdDigit7, FlagPressed, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
+    {"red text on sin", CmdSine, 0, Layer::Foreground, ApplyButtonForegroundDrop, ColorCategory::Trig},
+    {"red text on Store while it waits", CmdStore, FlagOperation, Layer::Foreground, ApplyButtonForegroundDrop,
+     ColorCategory::Operation},
+    {"red on the entry", EntryField, 0, Layer::Background, ApplyFieldBackgroundDrop, ColorCategory::Entry},
+    {"red text on the parenthesis count", ParenField, 0, Layer::Foreground, ApplyFieldForegroundDrop,
+     ColorCategory::Entry},
+    {"red on the status line", StatusField, 0, Layer::Background, ApplyFieldBackgroundDrop, ColorCategory::Status},
+    {"red text on the angle mode", AngleModeField, 0, Layer::Foreground, ApplyFieldForegroundDrop,
+     ColorCategory::ModeText},
+};
+
+TEST_F(DropsTest, ColourDropRecoloursOnlyTheCategoryOfTheControl) {
+  for (const ColorDropCase& c : kColorDrops) {
+    SCOPED_TRACE(c.name);
+    ResetCalculatorForTest();
+    UseKnownLook();
+    const plat::Hwnd w = ControlWindow(c.target);
+    ASSERT_NE(w, nullptr);
+    if (c.extraFlags) ChangeControlFlags(w, c.extraFlags, true);
+    PersistedSettings expected = State.Settings;
+    CategoryColors& slot = CategoryColorsOf(expected, c.expected);
+    (c.layer == Layer::Background ? slot.Background : slot.Foreground) = Red;
+
+    SetColorParam(w, c.layer == Layer::Background ? plat::PP_BACKGROUNDCOLOR : plat::PP_FOREGROUNDCOLOR, Red);
+    c.apply(w);
+    EXPECT_TRUE(SameSettings(State.Settings, expected));
+    EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Background, slot.Background);
+    EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Foreground, slot.Foreground);
+  }
+}
+
+TEST_F(DropsTest, ColourDropKeepsOnlyTheRgbBits) {
+  const plat::Hwnd seven = ControlWindow(CmdDigit7);
+  SetColorParam(seven, plat::PP_BACKGROUNDCOLOR, 0xAB123456);
+  ApplyButtonBackgroundDrop(seven);
+  EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Digit).Background, 0x123456u);
+}
+
+TEST_F(DropsTest, ClientTakesABackgroundButNoForeground) {
+  const plat::Hwnd client = plat::FrameClient(FrameWindow);
+  PersistedSettings before = State.Settings;
+  SetColorParam(client, plat::PP_FOREGROUNDCOLOR, Red);
+  EXPECT_TRUE(SameSettings(State.Settings, before));
+
+  SetColorParam(client, plat::PP_BACKGROUNDCOLOR, Red);
+  ApplyClientBackgroundDrop(client);
+  before.ClientColor = Red;
+  EXPECT_TRUE(SameSettings(State.Settings, before));
+}
+
+struct FontDropCase {
+  const char* name;
+  std::string param;
+  std::string face;
+};
+
+const FontDropCase kFontDrops[] = {
+    {"size and face", "12.Courier", "Courier"},
+    {"no size: taken whole", "Courier", "Courier"},
+    {"only the first point splits", "10.Foo.Bar", "Foo.Bar"},
+    {"size without a face changes nothing", "12.", "Times New Roman"},
+    {"empty text changes nothing", "", "Times New Roman"},
+    {"overlong face cut to 127", "12." + std::string(300, 'x'), std::string(FontFaceSize - 1, 'x')},
+};
+
+TEST_F(DropsTest, FontDropSetsTheFaceOfEveryControl) {
+  const plat::Hwnd targets[] = {ControlWindow(CmdSine), ControlWindow(EntryField), plat::FrameClient(FrameWindow)};
+  for (const FontDropCase& c : kFontDrops) {
+    for (plat::Hwnd w : targets) {
+      SCOPED_TRACE(c.name);
+      UseKnownLook();
+      SetFontParam(w, c.param);
+      ApplyFontDrop(w);
+      EXPECT_EQ(State.Settings.FontFace[FontFaceSize - 1], '\0');
+      EXPECT_EQ(std::string(State.Settings.FontFace), c.face);
+    }
+  }
+}
+
+TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
+  // A profile item of 128 bytes or more fills FontFace to the last byte.
+  std::memset(State.Settings.FontFace, 'x', FontFaceSize);
+  const plat::Hwnd seven = ControlWindow(CmdDigit7);
+  SetFontParam(seven, "12." + std::string(FontFaceSize, 'x'));
+  ApplyFontDrop(seven);
+  EXPECT_EQ(std::string(State.Settings.FontFace), std::string(FontFaceSize - 1, 'x'));
+}
+
+}  // namespace
