@@ -71,6 +71,10 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
     c = (c << 6) | (b & 0x3F);
     ++i;
   }
+  // Overlong forms ("\xc0\x80" for NUL, "\xc0\xae" for '.'), surrogates and values past
+  // U+10FFFF are malformed: they must not sneak a plain ASCII byte in.
+  constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0xFFFD;
   return c;
 }
 
@@ -99,7 +103,7 @@ std::string Utf8ToCp437(std::string_view utf8) {
       continue;
     }
     char byte = UnmappedByte;
-    for (int b = 0x80; b < 256; ++b) {
+    for (int b = 0x7F; b < 256; ++b) {  // 0x7F is the house sign, not DEL
       if (Cp437ToUnicode[b] == c) { byte = static_cast<char>(b); break; }
     }
     if (c == Cp437ToUnicode[0x1B]) byte = '\x1b';
