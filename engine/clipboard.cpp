@@ -1,0 +1,58 @@
+// Copy and Paste: the display's text to and from the desktop's clipboard. The clipboard
+// carries UTF-8; the calculator's texts are code page 437, so 3.5 in the Fraction format
+// ("3", 0xFA, "1/2" once the markup is gone) leaves as "3·1/2".
+#include "engine/clipboard.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/report_error.h"
+#include "engine/state.h"
+#include "format/codepage437.h"
+#include "platform/clipboard.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+
+namespace {
+
+// The display markup bytes (raise, lower, back to normal) are drawing instructions, not text:
+// "1.5e\x1e+020\x16" is copied as "1.5e+020".
+constexpr char MarkupBytes[] = {'\x1e', '\x1f', '\x16'};
+
+bool IsMarkupByte(char c) { return std::find(std::begin(MarkupBytes), std::end(MarkupBytes), c) != std::end(MarkupBytes); }
+
+}  // namespace
+
+void CopyToClipboard() {
+  if (RegisterPromptPending()) return;
+  // A number being typed is read first, so the copy is the formatted value: 12.5 typed with
+  // the Currency format copies the currency text, not "12.5".
+  ParseEntry();
+  if (!plat::ClipboardAvailable()) ReportError("CopyToClipboard", __LINE__, "Unable to open the clipboard");
+  std::string text = ControlText(ControlWindow(EntryField));
+  std::erase_if(text, IsMarkupByte);
+  if (!plat::SetClipboardText(Cp437ToUtf8(text))) {
+    ReportError("CopyToClipboard", __LINE__, "Unable to open the clipboard");
+  }
+}
+
+// The pasted text becomes the entry as if typed, then is read in the entry mode: "1:30" in
+// Time gives 1.5, "1F" in Hexadecimal 31 and in Decimal "error". The operation stack is left
+// alone: the value is the next operand. Text longer than the entry holds is refused by
+// AppendToEntry with its status message, and the display stays blank.
+void PasteFromClipboard() {
+  if (RegisterPromptPending()) return;
+  ClearCalculator();
+  if (!plat::ClipboardAvailable()) ReportError("PasteFromClipboard", __LINE__, "Unable to open the clipboard");
+  const std::optional<std::string> pasted = plat::QueryClipboardText();
+  if (!pasted) return;
+  std::string text = Utf8ToCp437(*pasted);
+  // The entry is a zero-terminated text: a NUL inside would silently drop the rest ("1",
+  // NUL, "x" would read as 1), so it becomes a byte that does not parse.
+  std::replace(text.begin(), text.end(), '\0', UnmappedByte);
+  if (!AppendToEntry(text.c_str())) return;
+  if (!text.empty()) State.DigitEntered = 1;
+  ParseEntry();
+}
