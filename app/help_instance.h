@@ -1,0 +1,14 @@
+// Finding the help library and preparing the help window at start-up.
+#pragma once
+
+#include <filesystem>
+
+// Sets HelpInstance to a help window on the library found by FindHelpLibrary; leaves it null
+// when there is none (the Help command then says so).
+void CreateHelpInstance();
+
+// The library's contents page: beside the executable under its name ("/opt/z/zentally"
+// looks for "/opt/z/zentally.help/index.html"), else dataFolder/zentally/help/index.html.
+// Empty when neither exists.
+std::filesystem::path FindHelpLibrary(const std::filesystem::path& executable,
+                                      const std::filesystem::path& dataFolder);

@@ -1,0 +1,53 @@
+// The desktop launcher: zentally.desktop in the desktop folder and in the applications
+// folder, with the calculator's icon in the user's hicolor theme.
+#include "app/program_object.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "app/desktop_entry.h"
+#include "app/replace_file.h"
+#include "engine/report_error.h"
+#include "zentally_icon.h"  // generated from data/zentally.svg
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* LauncherName = "zentally.desktop";
+
+fs::path IconPath(const XdgFolders& folders) {
+  return folders.dataHome / "icons" / "hicolor" / "scalable" / "apps" / "zentally.svg";
+}
+
+}  // namespace
+
+std::string LauncherExecutable(const char* executablePath) {
+  const std::string given = executablePath ? executablePath : "";
+  if (given.find('/') != std::string::npos) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(given, error);
+    return error ? given : absolute.string();
+  }
+  std::error_code error;
+  const fs::path running = fs::read_symlink("/proc/self/exe", error);
+  return error ? given : running.string();
+}
+
+bool WriteProgramObject(std::string_view executablePath, const XdgFolders& folders) {
+  const fs::path icon = IconPath(folders);
+  // The icon is named by its full path, so the launcher shows it whatever the icon theme.
+  const std::optional<std::string> entry = DesktopEntryText(executablePath, icon.string());
+  if (!entry) return false;
+  return ReplaceFile(icon, ZentallyIconSvg, FileMode::Regular) &&
+         ReplaceFile(folders.dataHome / "applications" / LauncherName, *entry, FileMode::Executable) &&
+         ReplaceFile(DesktopFolder(folders) / LauncherName, *entry, FileMode::Executable);
+}
+
+void CreateProgramObject(const char* executablePath) {
+  const std::optional<XdgFolders> folders = XdgFoldersOfUser();
+  if (!folders || !WriteProgramObject(LauncherExecutable(executablePath), *folders)) {
+    ReportError("CreateProgramObject", __LINE__, "Unable to create program object.");
+  }
+}
