@@ -1,0 +1,78 @@
+// Saving: only when something changed, everything at once, and never a half-written file.
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/state.h"
+#include "platform/files.h"
+#include "profile_fixture.h"
+#include "settings/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+plat::WriteStep g_failingStep = plat::WriteStep::Open;
+bool FailAtChosenStep(plat::WriteStep step) { return step != g_failingStep; }
+
+constexpr const char OldProfile[] = "[Settings]\nDecimals=7\n[Register]\n03=2.5\n";
+
+TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
+  WriteProfile(OldProfile);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(INIFileName, old);
+
+  LoadSettings();
+  SaveSettings();
+  EXPECT_EQ(ReadProfile(), OldProfile);
+  EXPECT_EQ(fs::last_write_time(INIFileName), old);
+}
+
+TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
+  WriteProfile(OldProfile);
+  LoadSettings();
+  State.Settings.FirstUse = 0;
+  SaveSettings();
+  const std::string text = ReadProfile();
+  for (const char* item : {"\nDecimals=7\n", "\n03=2.5\n", "\nFirstUse=0\n", "\n00=inf\n", "\n15=inf\n", "\nModeTextF="})
+    EXPECT_NE(text.find(item), std::string::npos) << item;
+}
+
+TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
+  WriteProfile("[colors]\nclient=0x000001\n[Extra]\nkeep=me ; and this\n");
+  LoadSettings();
+  State.Settings.Decimals = 2;
+  SaveSettings();
+  const std::string text = ReadProfile();
+  EXPECT_NE(text.find("[Colors]\nClient=0x000001\n"), std::string::npos);
+  EXPECT_EQ(text.find("[colors]"), std::string::npos);
+  EXPECT_NE(text.find("\n[Extra]\nkeep=me ; and this\n"), std::string::npos);
+  EXPECT_GT(text.find("[Extra]"), text.find("[Register]"));
+}
+
+TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
+  WriteProfile(OldProfile);
+  LoadSettings();
+  State.Settings.Decimals = 1;
+  for (plat::WriteStep step : plat::WriteSteps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    g_failingStep = step;
+    plat::SetWriteStepHook(FailAtChosenStep);
+    EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1),
+                "Internal Error: CloseINIFile\\([0-9]+\\):  Unable to write to INI file");
+    EXPECT_EQ(ReadProfile(), OldProfile);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
+  }
+}
+
+TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {
+  INIFileName = (Folder() / "missing" / "zentally.INI").string();
+  LoadSettings();
+  EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
+  State.Settings.FirstUse = 0;
+  EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1), "Unable to write to INI file");
+  EXPECT_FALSE(fs::exists(Folder() / "missing"));
+}
+
+}  // namespace
