@@ -20,9 +20,9 @@ constexpr const char* EntryModeNames[] = {
 };
 static_assert(std::size(EntryModeNames) == EntryModeCount);
 
-// Fixed, Scientific and Engineering carry the count of decimals: "Fixed %d".
+// Fixed, Scientific and Engineering carry the count of decimals: "Fixed 3".
 constexpr const char* DisplayModeNames[] = {
-    "Decimal",     "Fixed %d",      "Scientific %d", "Engineering %d", "Comma",         "Currency",
+    "Decimal",     "Fixed %u",      "Scientific %u", "Engineering %u", "Comma",         "Currency",
     "Time",        "Angle",         "Feet-Inches",   "Fraction",       "Binary",        "Padded Binary",
     "Octal",       "Padded Octal",  "Hexadecimal",   "Padded Hex",     "Segment:Offset", "IEEE Double",
 };
@@ -31,7 +31,7 @@ static_assert(std::size(DisplayModeNames) == DisplayModeCount);
 constexpr const char* AngleModeNames[] = {"Deg", "Rad", "Grad"};
 static_assert(std::size(AngleModeNames) == AngleModeCount);
 
-// The one buffer DisplayModeName answers; "Engineering -2147483648" still fits.
+// The one buffer DisplayModeName answers; "Engineering 4294967295" still fits.
 char DisplayModeText[32];
 
 template <std::size_t N>
@@ -77,7 +77,7 @@ const char* EntryModeName() { return NameOf(EntryModeNames, State.Settings.Entry
 
 const char* DisplayModeName() {
   const char* name = NameOf(DisplayModeNames, State.Settings.DisplayMode);
-  std::snprintf(DisplayModeText, sizeof DisplayModeText, name, static_cast<int>(State.Settings.Decimals));
+  std::snprintf(DisplayModeText, sizeof DisplayModeText, name, static_cast<unsigned>(State.Settings.Decimals));
   return DisplayModeText;
 }
 

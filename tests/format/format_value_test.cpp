@@ -90,7 +90,7 @@ TEST_F(FormatValueTest, BlankEntryStillRefreshesTheParenthesisCount) {
 }
 
 TEST_F(FormatValueTest, NumbersIgnoreTheUserLocale) {
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "scripts/install-deps.sh installs de_DE.UTF-8";
   const std::string decimal = Show(1234.5, DisplayDecimal);
   const std::string fixed = Show(1234.5, DisplayFixed);
   std::setlocale(LC_ALL, "C");
