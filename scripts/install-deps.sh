@@ -11,7 +11,7 @@ PACKAGES=(
   libinih-dev libasound2-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
-  locales desktop-file-utils appstream
+  locales desktop-file-utils appstream libglib2.0-bin
   clang libclang-rt-14-dev
 )
 
