@@ -1,7 +1,4 @@
-// Start-up, message loop and shutdown (placeholder until the application shell lands).
-#include "platform/app.h"
+// Zentally, a desktop calculator.
+#include "app/startup.h"
 
-int main(int argc, char** argv) {
-  plat::InitWindowSystem(argc, argv);
-  return 0;
-}
+int main(int argc, char** argv) { return RunCalculator(argc, argv); }

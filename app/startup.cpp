@@ -1,0 +1,101 @@
+#include "app/startup.h"
+
+#include <fenv.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/command_line.h"
+#include "app/file_names.h"
+#include "app/help_instance.h"
+#include "app/program_object.h"
+#include "engine/engine.h"
+#include "engine/state.h"
+#include "platform/app.h"
+#include "platform/signals.h"
+#include "settings/settings.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr int ScreensOfRoom = 4;
+
+constexpr const char FirstUseText[] = "Do you want a Zentally program object to be created on your desktop?";
+constexpr const char FirstUseTitle[] = "Hello New User!!";
+
+int Within(std::int32_t value, int low, int high) { return std::clamp<int>(value, low, high); }
+
+}  // namespace
+
+plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, int screenHeight) {
+  const int roomX = ScreensOfRoom * std::max(screenWidth, 1);
+  const int roomY = ScreensOfRoom * std::max(screenHeight, 1);
+  return plat::FrameRect{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
+                         Within(settings.Width, 1, roomX), Within(settings.Height, 1, roomY)};
+}
+
+void SetRegisterMarks() {
+  for (int i = 0; i < RegisterCount; ++i) {
+    const bool holdsValue = State.Settings.Registers[i] != EmptyValue;
+    ChangeControlFlags(ControlWindow(DigitCommand(i)), FlagRegister, holdsValue);
+  }
+}
+
+void AskFirstUseQuestion(const char* executablePath) {
+  if (State.Settings.FirstUse == 0) return;
+  const int answer = plat::MessageBox(FirstUseText, FirstUseTitle, plat::MB_YESNO | plat::MB_ICONQUESTION);
+  // A launcher that cannot be made ends the program here, so the question comes again.
+  if (answer == plat::MBID_YES) CreateProgramObject(executablePath);
+  State.Settings.FirstUse = 0;
+}
+
+void RecordWindowRect() {
+  const bool restorable = plat::IsMinimized(FrameWindow) || plat::IsMaximized(FrameWindow);
+  const plat::FrameRect rect = restorable ? plat::QueryRestoreRect(FrameWindow) : plat::QueryFrameRect(FrameWindow);
+  State.Settings.PosX = rect.x;
+  State.Settings.PosY = rect.y;
+  State.Settings.Width = rect.width;
+  State.Settings.Height = rect.height;
+}
+
+int RunCalculator(int argc, char** argv) {
+  // Overflow, division by zero and invalid operations give infinities and NaNs, never a trap.
+  fedisableexcept(FE_ALL_EXCEPT);
+  InitCalculatorConstants();
+
+  const char* argv0 = argc > 0 && argv[0] ? argv[0] : "zentally";
+  FindExecutable(argv0);
+  MakeDefaultINIFileName();
+  MakeHelpFileName(ExecutablePath().c_str());
+
+  // Qt takes its own options (-platform, -display, ...) out of the arguments; the rest are ours.
+  plat::InitWindowSystem(argc, argv);
+  const StartOptions options = ParseCommandLine(argc, argv);
+  if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
+
+  LoadSettings();
+  CreateFrameWindow();
+  plat::CloseOnTerminationSignals(FrameWindow);
+  CreateHelpInstance();
+  ResetCalculator();
+  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
+  if (options.StartMinimized) plat::MinimizeFrame(FrameWindow);
+  if (options.StartMaximized) plat::MaximizeFrame(FrameWindow);
+  SetRegisterMarks();
+  plat::ShowFrame(FrameWindow);
+  AskFirstUseQuestion(argv0);
+
+  // A termination signal during the question has closed the window already.
+  if (plat::IsWindowVisible(FrameWindow)) plat::RunMessageLoop();
+
+  RecordWindowRect();
+  plat::DestroyFrame(FrameWindow);
+  FrameWindow = nullptr;
+  if (options.SaveOnExit) {
+    if (SettingsChanged()) PrepareProfileFolder();
+    SaveSettings();
+  }
+  plat::EndWindowSystem();
+  return 0;
+}

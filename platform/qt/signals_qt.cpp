@@ -1,0 +1,55 @@
+// Signals turned into a close of the frame: the handler only writes a byte to a pipe, and the
+// message loop reads it and closes the window.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/qt/qt_window.h"
+#include "platform/signals.h"
+
+namespace plat {
+namespace {
+
+constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The write end of the pipe, for the signal handler; -1 until set up.
+volatile std::sig_atomic_t g_signalPipe = -1;
+
+extern "C" void WriteSignalByte(int) {
+  const int savedErrno = errno;
+  const char byte = 1;
+  if (g_signalPipe >= 0) (void)!::write(g_signalPipe, &byte, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void CloseOnTerminationSignals(Hwnd frame) {
+  if (!frame || g_signalPipe >= 0) return;
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;  // signals keep their default action
+  g_signalPipe = fds[1];
+
+  QPointer<QWidget> window = qt::WidgetOf(frame);
+  auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, window);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [window, readEnd = fds[0]] {
+    char bytes[16];
+    while (::read(readEnd, bytes, sizeof bytes) > 0) {
+    }
+    if (window) window->close();
+  });
+
+  struct sigaction action {};
+  action.sa_handler = WriteSignalByte;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (int signal : TerminationSignals) ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace plat
