@@ -8,6 +8,7 @@
 #include "ui/accessible_names.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/window_procs.h"
 
 plat::Hwnd FrameWindow = nullptr;
@@ -151,6 +152,7 @@ void CreateFrameWindow() {
   if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
   plat::SubclassWindow(FrameWindow, FrameWindowProc);
+  InstallKeyboard(FrameWindow);
 
   for (const FieldDef& f : FieldTable) {
     CreateEntryField(FrameWindow, f.id, 0, 0, 0, 0, f.cells, f.capacity, f.options);

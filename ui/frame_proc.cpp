@@ -1,6 +1,115 @@
-// The frame window procedure (placeholder until keyboard and layout handling land).
+// The frame window procedure: commands with their press flash, the letter keys, the idle
+// timer and the layout on every change of the frame's size or state. Everything else goes on
+// to the frame's own procedure.
+#include <cstdint>
+
+#include "engine/commands.h"
+#include "engine/engine.h"
+#include "engine/state.h"
+#include "platform/frame.h"
+#include "platform/keys.h"
+#include "platform/window_pos.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/idle_timer.h"
+#include "ui/keyboard.h"
+#include "ui/layout.h"
 #include "ui/window_procs.h"
 
+namespace {
+
+// FlashDelay -1 turns the press flash off. Any other negative count would be billions of
+// iterations, a frozen window for every key: it turns the flash off as well.
+bool FlashWanted() { return State.Settings.FlashDelay >= 0; }
+
+// The flash's length: iterations of a shift the compiler may not remove.
+void BusyWait(std::uint32_t iterations) {
+  volatile std::uint32_t value = 1;
+  for (std::uint32_t i = 0; i < iterations; ++i) value = value << 1;
+}
+
+void ShowPressed(plat::Hwnd button, bool pressed) {
+  if (!button) return;
+  ChangeControlFlags(button, FlagPressed, pressed);
+  plat::UpdateWindow(button);
+}
+
+// The button shows pressed for as long as the command takes plus the busy-wait, for keys as
+// well as for clicks. A command with no button of its own still runs, with nothing to flash.
+void RunFrameCommand(plat::Hwnd frame, std::uint32_t command) {
+  StartIdleTimer();
+  PrepareForCommand();
+  plat::Hwnd button = plat::WindowFromId(frame, static_cast<std::uint16_t>(command & ~ReverseBit));
+  const bool flash = FlashWanted();
+  if (flash) ShowPressed(button, true);
+  DispatchCommand(button, command);
+  if (!flash) return;
+  BusyWait(static_cast<std::uint32_t>(State.Settings.FlashDelay));
+  ShowPressed(button, false);
+}
+
+HexLetters CurrentHexLetters() {
+  return State.Settings.EntryMode == EntryHexadecimal || State.PendingRegisterOper != RegisterNone
+             ? HexLetters::Digits
+             : HexLetters::Functions;
+}
+
+// Returns true when the key was handled here and must not go on.
+bool HandleChar(plat::Hwnd frame, const plat::KeyEvent& key) {
+  if (key.flags & plat::KC_KEYUP) return true;
+  PrepareForCommand();
+  if (key.flags & plat::KC_CHAR) {
+    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
+    const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
+    if (command != NoCommand) {
+      plat::SendMsg(frame, plat::WM_COMMAND, command, 0);
+      return true;
+    }
+  }
+  return (key.flags & plat::KC_VIRTUALKEY) && IsSwallowedKey(key.virtualKey);
+}
+
+// The frame is about to change (or the window manager has just changed it): lay the controls
+// out for the size it gets. The first matching change decides.
+void AdjustWindowPos(plat::Hwnd frame, plat::WindowPos& pos) {
+  StartIdleTimer();
+  const plat::FrameRect current = plat::QueryFrameRect(frame);
+  if (pos.flags & plat::SWP_SIZE) {
+    LayoutControls(pos.cx, pos.cy);
+  } else if (pos.flags & plat::SWP_RESTORE) {
+    pos.flags &= ~plat::SWP_MAXIMIZE;
+    const plat::FrameRect restore = plat::QueryRestoreRect(frame);
+    LayoutControls(restore.width, restore.height);
+  } else if (pos.flags & plat::SWP_MAXIMIZE) {
+    // The window manager decides the maximised size (panels, decoration); the notice has it.
+    LayoutControls(pos.cx, pos.cy);
+  } else if (pos.flags & plat::SWP_SHOW) {
+    LayoutControls(current.width, current.height);
+  } else if (pos.flags & plat::SWP_ACTIVATE) {
+    pos.flags |= plat::SWP_SHOW | plat::SWP_ZORDER;
+    pos.insertBehind = plat::ZOrder::Top;
+  }
+}
+
+}  // namespace
+
 plat::MsgResult FrameWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
+  switch (msg) {
+    case plat::WM_COMMAND:
+      RunFrameCommand(window, static_cast<std::uint16_t>(mp1));
+      return plat::TRUE_RESULT;
+    case plat::WM_CHAR:
+      if (mp1 && HandleChar(window, *reinterpret_cast<const plat::KeyEvent*>(mp1))) return plat::TRUE_RESULT;
+      break;
+    case plat::WM_TIMER:
+      // Every timer of the frame is the idle timer.
+      IdleTimerTick(window);
+      return plat::TRUE_RESULT;
+    case plat::WM_ADJUSTWINDOWPOS:
+      if (mp1) AdjustWindowPos(window, *reinterpret_cast<plat::WindowPos*>(mp1));
+      break;
+    default:
+      break;
+  }
   return plat::StockProc(plat::WindowClass::Frame)(window, msg, mp1, mp2);
 }

@@ -1,0 +1,37 @@
+// The two keyboard maps: the frame's accelerator table (keys that are commands whatever the
+// state) and the letter keys (characters that the frame turns into commands itself).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/commands.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+
+constexpr std::size_t AcceleratorCount = 83;
+extern const plat::AccelEntry AcceleratorTable[];  // AcceleratorCount entries
+
+// Gives the frame the accelerator table.
+void InstallKeyboard(plat::Hwnd frame);
+
+// A letter key: the command without and with the Shift key down.
+struct LetterKey {
+  char character;  // upper case
+  CommandId plain;
+  CommandId shifted;
+};
+
+constexpr CommandId NoCommand = 0;
+
+enum class ShiftState { Up, Down };
+// Whether the letters A to F are digits: in hexadecimal entry and while Store or Recall waits
+// for its register.
+enum class HexLetters { Functions, Digits };
+
+// The command of a typed character, or NoCommand. Only a to z are folded to upper case;
+// Caps Lock plays no part, only the Shift state does ("s" and "S" both give sin without Shift).
+CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters hex);
+
+// Keys the frame swallows so that they do nothing: Tab, back-tab, Home, End and the arrows.
+bool IsSwallowedKey(plat::VirtualKey key);

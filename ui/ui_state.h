@@ -1,0 +1,16 @@
+// What the window layer remembers while the program runs, beside the calculator's state.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+struct UiState {
+  // The button a mouse button went down on and has not yet come up, or null. One for all
+  // buttons and both mouse buttons: at most one button is held at a time.
+  plat::Hwnd HeldButton;
+  // Ticks of the idle timer since it was last started.
+  std::uint32_t IdleTicks;
+};
+
+extern UiState Ui;
