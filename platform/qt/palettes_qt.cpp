@@ -163,13 +163,18 @@ QWidget* BuildFontPalette(QWidget* owner) {
   return w;
 }
 
-void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*)) {
+// A palette first opens beside the calculator's top right corner, this far down: the font
+// palette lower than the colours, so that both can be open without one hiding the other.
+constexpr int ColorPaletteDrop = 0;
+constexpr int FontPaletteDrop = 240;
+
+void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*), int drop) {
   QWidget* ownerWidget = OwnerWidget(owner);
   QWidget* palette = FindPalette(ownerWidget, name);
   const bool fresh = !palette;
   if (fresh) palette = build(ownerWidget);
   if (fresh && ownerWidget) {
-    palette->move(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, 0));
+    palette->move(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, drop));
   }
   if (palette->isVisible()) {
     palette->raise();  // already open, perhaps behind the calculator
@@ -180,9 +185,9 @@ void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*)) {
 
 }  // namespace
 
-void ShowColorPalette(Hwnd owner) { ShowPalette(owner, ColorPaletteName, BuildColorPalette); }
+void ShowColorPalette(Hwnd owner) { ShowPalette(owner, ColorPaletteName, BuildColorPalette, ColorPaletteDrop); }
 
-void ShowFontPalette(Hwnd owner) { ShowPalette(owner, FontPaletteName, BuildFontPalette); }
+void ShowFontPalette(Hwnd owner) { ShowPalette(owner, FontPaletteName, BuildFontPalette, FontPaletteDrop); }
 
 void ShowPaletteMenu(Hwnd window, int x, int y) {
   if (!window) return;
