@@ -1,6 +1,7 @@
 #include "app/help_instance.h"
 
 #include <system_error>
+#include <vector>
 
 #include "engine/help_command.h"
 #include "platform/help.h"
@@ -20,14 +21,16 @@ bool IsFile(const fs::path& path) {
 
 }  // namespace
 
-fs::path FindHelpLibrary(const fs::path& executable, const fs::path& dataFolder) {
+fs::path FindHelpLibrary(const fs::path& executable, const std::vector<fs::path>& dataFolders) {
   if (!executable.empty()) {
     fs::path beside = executable.parent_path() / executable.stem();
     beside += ".help";
     if (IsFile(beside / ContentsPage)) return beside / ContentsPage;
   }
-  const fs::path installed = dataFolder / "zentally" / "help" / ContentsPage;
-  if (!dataFolder.empty() && IsFile(installed)) return installed;
+  for (const fs::path& dataFolder : dataFolders) {
+    const fs::path installed = dataFolder / "zentally" / "help" / ContentsPage;
+    if (!dataFolder.empty() && IsFile(installed)) return installed;
+  }
   return {};
 }
 
@@ -35,7 +38,12 @@ void CreateHelpInstance() {
   std::error_code error;
   // The running executable itself, wherever it was started from and however it was named.
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  const fs::path library = FindHelpLibrary(error ? fs::path() : executable, InstalledDataFolder);
+  // An installed program looks in the data folder of its own prefix first ("/opt/z/bin"
+  // gives "/opt/z/share"), so a tree installed with another prefix or moved still finds it.
+  std::vector<fs::path> dataFolders;
+  if (!error) dataFolders.push_back(executable.parent_path() / DataFolderFromProgram);
+  dataFolders.push_back(InstalledDataFolder);
+  const fs::path library = FindHelpLibrary(error ? fs::path() : executable, dataFolders);
   if (library.empty()) return;
   HelpInstance = plat::CreateHelpWindow(HelpTitle, library.string());
 }

@@ -32,18 +32,20 @@ class HelpLibraryTest : public ::testing::Test {
 TEST_F(HelpLibraryTest, BesideTheProgramUnderItsName) {
   const fs::path beside = Page(root_ / "bin" / "mycalc.help");
   Page(root_ / "share" / "zentally" / "help");
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "mycalc", root_ / "share"), beside);
+  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "mycalc", {root_ / "share"}), beside);
 }
 
-TEST_F(HelpLibraryTest, ElseInTheDataFolder) {
+TEST_F(HelpLibraryTest, ElseInTheFirstDataFolderThatHasIt) {
   const fs::path installed = Page(root_ / "share" / "zentally" / "help");
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", root_ / "share"), installed);
+  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "bin" / "../usr/share", root_ / "share"}), installed);
+  const fs::path own = Page(root_ / "bin" / "../usr/share" / "zentally" / "help");
+  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "bin" / "../usr/share", root_ / "share"}), own);
 }
 
 TEST_F(HelpLibraryTest, NoneFound) {
   fs::create_directories(root_ / "bin" / "zentally.help");  // a folder without its contents page
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", root_ / "share"), fs::path());
-  EXPECT_EQ(FindHelpLibrary(fs::path(), fs::path()), fs::path());
+  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "share"}), fs::path());
+  EXPECT_EQ(FindHelpLibrary(fs::path(), {}), fs::path());
 }
 
 }  // namespace
