@@ -49,7 +49,7 @@ void Drop(QtWindow* window, const QDropEvent& event) {
 
 void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {
   const QPoint p = event.pos();
-  ShowPaletteMenu(ToHwnd(window), p.x(), window->height() - p.y());
+  ShowPaletteMenu(ToHwnd(window), p.x(), window->height() - 1 - p.y());
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void ShowPaletteMenu(Hwnd window, int x, int y) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addAction(QStringLiteral("Color palette..."), w, [window] { ShowColorPalette(window); });
   menu->addAction(QStringLiteral("Font palette..."), w, [window] { ShowFontPalette(window); });
-  menu->popup(w->mapToGlobal(QPoint(x, w->height() - y)));
+  menu->popup(w->mapToGlobal(QPoint(x, w->height() - 1 - y)));
 }
 
 }  // namespace plat

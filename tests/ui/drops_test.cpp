@@ -1,11 +1,18 @@
 // Colours and faces dropped on the calculator land in the right category and in FontFace.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <cstdint>
+#include <memory>
 #include <cstring>
 #include <string>
 
 #include "platform/frame.h"
+#include "platform/qt/drop_data.h"
+#include "platform/qt/qt_window.h"
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -147,6 +154,52 @@ TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
   SetFontParam(seven, "12." + std::string(FontFaceSize, 'x'));
   ApplyFontDrop(seven);
   EXPECT_EQ(std::string(State.Settings.FontFace), std::string(FontFaceSize - 1, 'x'));
+}
+
+// The whole way from a Qt drop on a control to the settings.
+struct QtDropCase {
+  const char* name;
+  std::uint16_t target;  // 0: the client
+  std::unique_ptr<QMimeData> (*mime)();
+  Qt::KeyboardModifiers modifiers;
+  void (*check)();
+};
+
+std::unique_ptr<QMimeData> RedColor() {
+  auto m = std::make_unique<QMimeData>();
+  m->setColorData(QColor(255, 0, 0));
+  return m;
+}
+std::unique_ptr<QMimeData> GreenText() {
+  auto m = std::make_unique<QMimeData>();
+  m->setText(QStringLiteral("#00ff00"));
+  return m;
+}
+std::unique_ptr<QMimeData> CourierFace() { return std::unique_ptr<QMimeData>(plat::qt::FontMimeData("Courier")); }
+
+const QtDropCase kQtDrops[] = {
+    {"red on 7", CmdDigit7, RedColor, Qt::NoModifier,
+     [] { EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Digit).Background, Red); }},
+    {"#00ff00 with Ctrl on the entry", EntryField, GreenText, Qt::ControlModifier,
+     [] { EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Entry).Foreground, 0x00FF00u); }},
+    {"red on the client", 0, RedColor, Qt::NoModifier, [] { EXPECT_EQ(State.Settings.ClientColor, Red); }},
+    {"Courier on the client", 0, CourierFace, Qt::NoModifier,
+     [] { EXPECT_STREQ(State.Settings.FontFace, "Courier"); }},
+};
+
+TEST_F(DropsTest, QtDropOnAControlReachesTheSettings) {
+  for (const QtDropCase& c : kQtDrops) {
+    SCOPED_TRACE(c.name);
+    UseKnownLook();
+    QWidget* w = plat::qt::WidgetOf(c.target ? ControlWindow(c.target) : plat::FrameClient(FrameWindow));
+    const auto mime = c.mime();
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, mime.get(), Qt::LeftButton, c.modifiers);
+    QApplication::sendEvent(w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, mime.get(), Qt::LeftButton, c.modifiers);
+    QApplication::sendEvent(w, &drop);
+    c.check();
+  }
 }
 
 }  // namespace
