@@ -32,7 +32,8 @@ struct DrawnGlyph {
 std::vector<DrawnGlyph> Draw(std::string_view text, const MarkupBase& base, int x, int y) {
   std::vector<DrawnGlyph> drawn;
   DrawMarkup(text, base, x, y, BoxSized, [&](unsigned char g, Fixed w, Fixed h, int gx, int gy) {
-    drawn.push_back({static_cast<char>(g), static_cast<int>(w / FixedOne), static_cast<int>(h / FixedOne), gx, gy});
+    drawn.push_back(
+        {static_cast<char>(g), static_cast<int>(w / FixedOne), static_cast<int>(h / FixedOne), gx, gy});
   });
   return drawn;
 }
@@ -51,7 +52,8 @@ TEST(MarkupLayout, MeasuresWidthAndTallestBox) {
       {"two glyphs", "ab", AdvanceBy::GlyphWidth, {40, 20}},
       {"x squared: 12/16 box", "x\x1e" "2", AdvanceBy::GlyphWidth, {20 + 15, 20}},
       {"two raises: 9/16 box", "\x1e\x1e" "a", AdvanceBy::GlyphWidth, {11, 11}},
-      {"fraction back to full size", "\x1e" "3\x16/\x1f" "4\x16" "5", AdvanceBy::GlyphWidth, {15 + 20 + 15 + 20, 20}},
+      {"fraction back to full size", "\x1e" "3\x16/\x1f" "4\x16" "5", AdvanceBy::GlyphWidth,
+       {15 + 20 + 15 + 20, 20}},
       {"no advance: first glyph takes no width", "\x11" "ab", AdvanceBy::GlyphWidth, {20, 20}},
       {"no advance survives a mark before its glyph", "\x11\x16\x1e" "ab", AdvanceBy::GlyphWidth, {15, 15}},
       {"only marks", "\x1e\x1f\x16\x11", AdvanceBy::GlyphWidth, {0, 0}},
