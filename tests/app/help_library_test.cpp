@@ -26,25 +26,26 @@ class HelpLibraryTest : public ::testing::Test {
     std::ofstream(folder / "index.html") << "<html></html>";
     return folder / "index.html";
   }
+  fs::path Beside() const { return root_ / "bin" / "zentally.help" / "index.html"; }
   fs::path root_;
 };
 
-TEST_F(HelpLibraryTest, BesideTheProgramUnderItsName) {
+TEST_F(HelpLibraryTest, BesideTheProgramFirst) {
   const fs::path beside = Page(root_ / "bin" / "mycalc.help");
   Page(root_ / "share" / "zentally" / "help");
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "mycalc", {root_ / "share"}), beside);
+  EXPECT_EQ(FindHelpLibrary(beside, {root_ / "share"}), beside);
 }
 
 TEST_F(HelpLibraryTest, ElseInTheFirstDataFolderThatHasIt) {
   const fs::path installed = Page(root_ / "share" / "zentally" / "help");
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "bin" / "../usr/share", root_ / "share"}), installed);
+  EXPECT_EQ(FindHelpLibrary(Beside(), {root_ / "bin" / "../usr/share", root_ / "share"}), installed);
   const fs::path own = Page(root_ / "bin" / "../usr/share" / "zentally" / "help");
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "bin" / "../usr/share", root_ / "share"}), own);
+  EXPECT_EQ(FindHelpLibrary(Beside(), {root_ / "bin" / "../usr/share", root_ / "share"}), own);
 }
 
 TEST_F(HelpLibraryTest, NoneFound) {
-  fs::create_directories(root_ / "bin" / "zentally.help");  // a folder without its contents page
-  EXPECT_EQ(FindHelpLibrary(root_ / "bin" / "zentally", {root_ / "share"}), fs::path());
+  fs::create_directories(Beside());  // a folder in place of the contents page
+  EXPECT_EQ(FindHelpLibrary(Beside(), {root_ / "share"}), fs::path());
   EXPECT_EQ(FindHelpLibrary(fs::path(), {}), fs::path());
 }
 
