@@ -1,0 +1,106 @@
+// Faces resolved from names, glyph coverage of the labels, and glyph boxes whose width and
+// height scale independently.
+#include <gtest/gtest.h>
+
+#include <QRawFont>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "format/codepage437.h"
+#include "platform/paint.h"
+#include "platform/qt/face_cache.h"
+#include "platform/qt/grab_qt.h"
+#include "platform/qt/qt_window.h"
+#include "ui/controls.h"
+#include "ui/markup_layout.h"
+
+namespace {
+
+struct FaceCase {
+  const char* name;
+  const char* family;
+};
+
+TEST(FaceCache, ResolvesNamesToInstalledFaces) {
+  const FaceCase cases[] = {
+      {"Times New Roman", "Liberation Serif"},
+      {"Courier", "Liberation Mono"},
+      {"Helvetica", "Liberation Sans"},
+      {"DejaVu Sans", "DejaVu Sans"},
+      // Old names the font configuration does not know.
+      {"Tms Rmn", "Liberation Serif"},
+      {"Helv", "Liberation Sans"},
+      // A face the machine lacks falls to a serif face, not to the configuration's sans.
+      {"No Such Face At All", "Liberation Serif"},
+      {"", "Liberation Serif"},
+  };
+  for (const FaceCase& c : cases) {
+    const plat::qt::ResolvedFace face = plat::qt::ResolveFace(c.name);
+    ASSERT_TRUE(face.primary.isValid()) << c.name;
+    EXPECT_EQ(face.primary.familyName().toStdString(), c.family) << c.name;
+    // Metrics in font units: the pixel size is the face's units per em.
+    EXPECT_EQ(face.primary.pixelSize(), face.primary.unitsPerEm()) << c.name;
+  }
+}
+
+TEST(FaceCache, EveryLabelGlyphHasAnOutline) {
+  std::vector<char32_t> glyphs;
+  for (const ButtonDef& b : ButtonTable)
+    for (const char* p = b.label; *p; ++p) {
+      const auto byte = static_cast<unsigned char>(*p);
+      if (byte != MarkSuperscript) glyphs.push_back(Cp437ToUnicode[byte]);
+    }
+  // Radix marks, digits and the signs the formats write.
+  for (const unsigned char byte : "He:/\"'\xF8\xFA\xF1\xC4") {
+    if (byte) glyphs.push_back(Cp437ToUnicode[byte]);
+  }
+  for (const char* name : {"Times New Roman", "Courier", "No Such Face At All"}) {
+    const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
+    for (const char32_t ch : glyphs)
+      EXPECT_TRUE(plat::qt::FaceForCharacter(face, ch).supportsCharacter(static_cast<uint>(ch)))
+          << name << " U+" << std::hex << static_cast<unsigned>(ch);
+  }
+}
+
+// Text boxes taken inside a paint of a stand-alone window.
+struct BoxProbe {
+  plat::Fixed width, height;
+  plat::TextBox box;
+};
+std::vector<BoxProbe> g_probes;
+
+plat::MsgResult ProbeProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
+  if (msg != plat::WM_PAINT) return plat::DefWindowProc(w, msg, mp1, mp2);
+  plat::Hps ps = plat::BeginPaint(w);
+  plat::SelectFace(ps, "Times New Roman");
+  for (BoxProbe& p : g_probes) {
+    plat::SetGlyphBox(ps, p.width, p.height);
+    p.box = plat::QueryTextBox(ps, U'W');
+  }
+  plat::EndPaint(ps);
+  return plat::TRUE_RESULT;
+}
+
+TEST(GlyphBox, WidthAndHeightScaleIndependently) {
+  constexpr plat::Fixed Px = plat::FixedOne;
+  g_probes = {{1000 * Px, 30 * Px, {}}, {2000 * Px, 30 * Px, {}}, {1000 * Px, 60 * Px, {}},
+              {1000 * Px + Px / 2, 30 * Px + Px / 2, {}}};
+  plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
+  plat::SubclassWindow(w, ProbeProc);
+  plat::PlaceWindow(w, 0, 0, 10, 10);
+  plat::qt::GrabWindow(w);
+  delete plat::qt::FromHwnd(w);
+
+  const int base = g_probes[0].box.width;
+  ASSERT_GT(base, 500);  // a W is most of an em wide
+  EXPECT_NEAR(g_probes[1].box.width, 2 * base, 1);  // twice the width, same height
+  EXPECT_EQ(g_probes[2].box.width, base);           // twice the height, same width
+  EXPECT_NEAR(g_probes[3].box.width, base * 1000.5 / 1000, 1);  // fractions of a pixel count
+  EXPECT_EQ(g_probes[0].box.height, 30);
+  EXPECT_EQ(g_probes[1].box.height, 30);
+  EXPECT_EQ(g_probes[2].box.height, 60);
+}
+
+}  // namespace
