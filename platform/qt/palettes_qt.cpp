@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/palettes.h"
@@ -168,13 +170,25 @@ QWidget* BuildFontPalette(QWidget* owner) {
 constexpr int ColorPaletteDrop = 0;
 constexpr int FontPaletteDrop = 240;
 
+// The place nearest to topLeft where the whole palette is on the calculator's screen.
+QPoint OnScreen(QPoint topLeft, QWidget& palette, const QWidget& owner) {
+  const QScreen* screen = owner.screen();
+  if (!screen) return topLeft;
+  const QRect area = screen->availableGeometry();
+  const QSize size = palette.frameSize().expandedTo(palette.sizeHint());
+  topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())));
+  topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - size.height())));
+  return topLeft;
+}
+
 void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*), int drop) {
   QWidget* ownerWidget = OwnerWidget(owner);
   QWidget* palette = FindPalette(ownerWidget, name);
   const bool fresh = !palette;
   if (fresh) palette = build(ownerWidget);
   if (fresh && ownerWidget) {
-    palette->move(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, drop));
+    palette->move(OnScreen(ownerWidget->frameGeometry().topRight() + QPoint(PaletteGap, drop), *palette,
+                           *ownerWidget));
   }
   if (palette->isVisible()) {
     palette->raise();  // already open, perhaps behind the calculator
