@@ -1,0 +1,17 @@
+# End-to-end tests: shell scripts under e2e/ run the real program, on an X server of their
+# own (Xvfb, driven by xdotool, read through xclip) or offscreen.
+find_program(ZT_BASH bash REQUIRED)
+add_test(NAME e2e_lifecycle COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/lifecycle.sh $<TARGET_FILE:zentally>)
+set_tests_properties(e2e_lifecycle PROPERTIES TIMEOUT 120 LABELS e2e)
+
+find_program(ZT_XVFB Xvfb)
+find_program(ZT_XDOTOOL xdotool)
+find_program(ZT_XCLIP xclip)
+if(ZT_XVFB AND ZT_XDOTOOL AND ZT_XCLIP)
+  foreach(script calculate registers)
+    add_test(NAME e2e_${script} COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:zentally>)
+    set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 180 LABELS e2e)
+  endforeach()
+else()
+  message(WARNING "Xvfb, xdotool or xclip missing (scripts/install-deps.sh installs them): end-to-end tests on X not added")
+endif()
