@@ -1,0 +1,67 @@
+#include "window_input_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/frame.h"
+#include "platform/qt/qt_window.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/ui_state.h"
+#include "ui/window_procs.h"
+
+namespace {
+
+std::vector<std::uint32_t> g_commands;
+
+plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
+  if (msg == plat::WM_COMMAND) {
+    g_commands.push_back(static_cast<std::uint32_t>(mp1));
+    return plat::TRUE_RESULT;
+  }
+  return FrameWindowProc(w, msg, mp1, mp2);
+}
+
+}  // namespace
+
+void ShownWindowTest::SetUp() {
+  CalculatorTest::SetUp();
+  plat::RestoreFrame(FrameWindow);
+  plat::SetFramePos(FrameWindow, {40, 40, 404, 304});
+  plat::ShowFrame(FrameWindow);
+  QApplication::processEvents();
+}
+
+void ShownWindowTest::TearDown() {
+  Ui.HeldButton = nullptr;
+  for (const ButtonDef& b : ButtonTable) ChangeControlFlags(ControlWindow(b.command), FlagPressed, false);
+  plat::RestoreFrame(FrameWindow);
+  QApplication::processEvents();
+}
+
+CommandRecorder::CommandRecorder() : previous_(plat::SubclassWindow(FrameWindow, RecordingFrameProc)) {
+  g_commands.clear();
+}
+CommandRecorder::~CommandRecorder() { plat::SubclassWindow(FrameWindow, previous_); }
+const std::vector<std::uint32_t>& CommandRecorder::Commands() const { return g_commands; }
+
+QWidget* FrameWidget() { return plat::qt::WidgetOf(FrameWindow); }
+QWidget* ControlWidget(std::uint16_t id) { return plat::qt::WidgetOf(ControlWindow(id)); }
+QPoint CentreOf(std::uint16_t id) {
+  QWidget* w = ControlWidget(id);
+  return w->mapToGlobal(w->rect().center());
+}
+
+void SendKey(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, const char* text, QWidget* target) {
+  QKeyEvent event(type, qtKey, modifiers, QString::fromLatin1(text));
+  QApplication::sendEvent(target ? target : FrameWidget(), &event);
+}
+
+void SendMouse(QEvent::Type type, Qt::MouseButton button, QWidget* target, QPoint global) {
+  const QPointF local = target->mapFromGlobal(QPointF(global));
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+  QMouseEvent event(type, local, local, QPointF(global), changed, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
