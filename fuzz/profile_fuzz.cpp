@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/state.h"
 #include "format/modes.h"
@@ -35,15 +36,15 @@ void WriteProfile(const std::uint8_t* data, std::size_t size) {
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// What start-up does with loaded settings: the window at its rectangle, the mode names, and
-// every register shown in the display mode.
+// What start-up does with loaded settings: the window at its rectangle, the register marks,
+// the mode names, and every register shown in the display mode.
 void UseSettings() {
-  const PersistedSettings& s = State.Settings;
-  plat::SetFramePos(FrameWindow, {s.PosX, s.PosY, s.Width, s.Height});
+  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
+  SetRegisterMarks();
   SetControlText(ControlWindow(EntryModeField), EntryModeName());
   SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
   SetControlText(ControlWindow(AngleModeField), AngleModeName());
-  for (double r : s.Registers) ShowResult(r);
+  for (double r : State.Settings.Registers) ShowResult(r);
   plat::UpdateWindow(FrameWindow);
   plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
 }
