@@ -1,0 +1,166 @@
+// The frame procedure: the press flash of a command, the idle timer, and the layout that
+// follows the frame's size and state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <vector>
+
+#include "engine/state.h"
+#include "platform/frame.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/idle_timer.h"
+#include "ui/layout.h"
+#include "ui/ui_state.h"
+#include "ui/window_procs.h"
+#include "window_input_support.h"
+
+namespace {
+
+// What the "7" button's flags and the entry field's paints show while a command runs.
+std::vector<bool> g_pressedStates;  // Pressed after each change of the button's flags
+std::vector<bool> g_pressedAtPaint;  // Pressed whenever the entry field repaints
+
+plat::MsgResult SpyButtonProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
+  if (msg == plat::WM_PRESPARAMCHANGED && mp1 == plat::PP_CONTROLFLAGS)
+    g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
+  return ButtonWindowProc(w, msg, mp1, mp2);
+}
+
+plat::MsgResult SpyFieldProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
+  if (msg == plat::WM_PAINT) g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
+  return FieldWindowProc(w, msg, mp1, mp2);
+}
+
+class FrameProcTest : public ShownWindowTest {
+ protected:
+  void SetUp() override {
+    ShownWindowTest::SetUp();
+    saved_ = State.Settings;
+    g_pressedStates.clear();
+    g_pressedAtPaint.clear();
+  }
+  void TearDown() override {
+    plat::SubclassWindow(ControlWindow(CmdDigit7), ButtonWindowProc);
+    plat::SubclassWindow(ControlWindow(EntryField), FieldWindowProc);
+    plat::StopTimer(FrameWindow, IdleTimerId);
+    State.Settings.Timeout = saved_.Timeout;
+    State.Settings.FlashDelay = saved_.FlashDelay;
+    State.Settings.HideStatus = saved_.HideStatus;
+    ShownWindowTest::TearDown();
+  }
+  static void Command(std::uint32_t command) { plat::SendMsg(FrameWindow, plat::WM_COMMAND, command, 0); }
+  static void Tick() { plat::SendMsg(FrameWindow, plat::WM_TIMER, IdleTimerId, 0); }
+
+  PersistedSettings saved_{};
+};
+
+TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
+  State.Settings.FlashDelay = 0;
+  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  plat::SubclassWindow(ControlWindow(EntryField), SpyFieldProc);
+  Command(CmdDigit7);
+  EXPECT_EQ(EntryText(), "7");
+  EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false}));
+  ASSERT_FALSE(g_pressedAtPaint.empty()) << "the entry repaints inside the command";
+  EXPECT_TRUE(g_pressedAtPaint.front());
+}
+
+TEST_F(FrameProcTest, FlashDelayMinusOneNeverPresses) {
+  State.Settings.FlashDelay = -1;
+  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  Command(CmdDigit7);
+  EXPECT_EQ(EntryText(), "7");
+  EXPECT_TRUE(g_pressedStates.empty());
+}
+
+TEST_F(FrameProcTest, DefaultFlashEndsReleased) {
+  State.Settings.FlashDelay = 65536;
+  Command(Reversed(CmdDigit7));
+  EXPECT_EQ(GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed, 0u);
+}
+
+TEST_F(FrameProcTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
+  State.Settings.Timeout = 2;
+  Command(CmdDigit1);
+  EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  Tick();
+  EXPECT_FALSE(plat::IsMinimized(FrameWindow));
+  Command(CmdDigit2);  // a command starts the count again
+  Tick();
+  EXPECT_FALSE(plat::IsMinimized(FrameWindow));
+  Tick();
+  EXPECT_TRUE(plat::IsMinimized(FrameWindow));
+  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+
+  plat::RestoreFrame(FrameWindow);  // restoring starts a new count
+  EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  EXPECT_EQ(Ui.IdleTicks, 0u);
+}
+
+TEST_F(FrameProcTest, TimeoutZeroRunsNoTimer) {
+  State.Settings.Timeout = 0;
+  Command(CmdDigit1);
+  plat::SetFramePos(FrameWindow, {40, 40, 500, 400});
+  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+}
+
+TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
+  State.Settings.Timeout = 100;
+  Command(CmdDigit1);
+  plat::MinimizeFrame(FrameWindow);
+  Tick();
+  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+}
+
+TEST_F(FrameProcTest, LetterKeyRunsThroughTheCommandPath) {
+  State.Settings.FlashDelay = 0;
+  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  SendKey(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+  EXPECT_EQ(EntryText(), "7");
+  EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false})) << "keys flash their button too";
+}
+
+// Where a control sits in the frame's interior, top-left origin, as Qt has it.
+QRect Geometry(std::uint16_t id) { return ControlWidget(id)->geometry(); }
+
+// The control's rectangle as the layout computes it for the frame's present outer size.
+QRect ExpectedGeometry(std::uint16_t id) {
+  const plat::FrameRect outer = plat::QueryFrameRect(FrameWindow);
+  const LayoutMetrics m{plat::QuerySysValue(plat::SV_CXSIZEBORDER), plat::QuerySysValue(plat::SV_CYSIZEBORDER),
+                        plat::QuerySysValue(plat::SV_CYTITLEBAR)};
+  const StatusLine status = State.Settings.HideStatus ? StatusLine::Hidden : StatusLine::Shown;
+  for (const ControlRect& r : ComputeLayout(outer.width, outer.height, m, status)) {
+    if (r.id != id) continue;
+    const PlacedRect p = PlaceRect(r);
+    const int interiorHeight = FrameWidget()->height();
+    return QRect(p.x - m.bx, interiorHeight - (p.y - m.by) - p.height, p.width, p.height);
+  }
+  return {};
+}
+
+TEST_F(FrameProcTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore) {
+  const std::uint16_t probes[] = {CmdDigit0, EntryField, CmdNot, StatusField};
+  auto expectLaidOut = [&](const char* when) {
+    for (std::uint16_t id : probes) EXPECT_EQ(Geometry(id), ExpectedGeometry(id)) << when << " 0x" << std::hex << id;
+  };
+  expectLaidOut("placed");
+  plat::SetFramePos(FrameWindow, {40, 40, 623, 457});
+  expectLaidOut("resized");
+  plat::MaximizeFrame(FrameWindow);
+  QApplication::processEvents();
+  ASSERT_NE(plat::QueryFrameRect(FrameWindow).width, 623) << "offscreen, maximising fills the screen";
+  expectLaidOut("maximised");
+  plat::RestoreFrame(FrameWindow);
+  QApplication::processEvents();
+  expectLaidOut("restored");
+  EXPECT_EQ(plat::QueryFrameRect(FrameWindow).width, 623);
+
+  State.Settings.HideStatus = 1;
+  plat::SetFramePos(FrameWindow, {40, 40, 404, 304});
+  expectLaidOut("without the status line");
+  EXPECT_TRUE(Geometry(StatusField).isEmpty());
+}
+
+}  // namespace
