@@ -90,7 +90,8 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::string FormatFace(std::string_view face) {
-  face = face.substr(0, face.find_first_of("\r\n"));
+  // Only a line feed ends a line of the profile; a carriage return inside a face stays.
+  face = face.substr(0, face.find('\n'));
   const bool needsQuotes = face.empty() || IsBlank(face.front()) || IsBlank(face.back()) ||
                            face.front() == '"';
   if (!needsQuotes) return std::string(face);

@@ -24,6 +24,6 @@ std::string FormatDouble(double value);
 std::optional<double> ParseDouble(std::string_view text);
 
 // A face name goes between double quotes when it would otherwise lose blanks at its ends or
-// look quoted; a line break ends it. ParseFace undoes the quotes.
+// look quoted; a line feed ends it. ParseFace undoes the quotes.
 std::string FormatFace(std::string_view face);
 std::string ParseFace(std::string_view text);

@@ -81,7 +81,7 @@ TEST(ProfileValues, UnparsableDoublesAreRefused) {
 }
 
 TEST(ProfileValues, FacesKeepTheirBlanksAndQuotes) {
-  for (const char* face : {"Times New Roman", "", " Leading", "Trailing ", "\"Quoted\"", "\"", "Semi ;colon"})
+  for (const char* face : {"Times New Roman", "", " Leading", "Trailing ", "\"Quoted\"", "\"", "Semi ;colon", "Carriage\rReturn", "Tab\t"})
     EXPECT_EQ(ParseFace(FormatFace(face)), face) << '"' << face << '"';
   EXPECT_EQ(FormatFace("Times New Roman"), "Times New Roman");
   EXPECT_EQ(FormatFace("Two\nLines"), "Two");

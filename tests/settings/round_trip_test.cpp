@@ -36,7 +36,7 @@ PersistedSettings UnusualSettings() {
   s.HideStatus = 1;
   s.FlashDelay = -1;
   s.FirstUse = 0;
-  std::strcpy(s.FontFace, " DejaVu Sans Mono ");
+  std::strcpy(s.FontFace, " DejaVu\rSans\tMono ");
   const double registers[RegisterCount] = {
       0.1, -0.0, EmptyValue, 1e308, std::numeric_limits<double>::denorm_min(),
       -EmptyValue, std::bit_cast<double>(0x7FF4000000000123u), 42, 0, 0, 0, 0, 0, 0, 0, -7.25};
