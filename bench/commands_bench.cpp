@@ -1,0 +1,127 @@
+// The cost of each command through the dispatcher, and of each display format, on a tight
+// loop. The calculator window exists but stays hidden (offscreen), so painting is left out
+// except in the two Painted benchmarks, which show the window.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/state.h"
+#include "format/format.h"
+#include "format/modes.h"
+#include "platform/app.h"
+#include "platform/frame.h"
+#include "platform/window.h"
+#include "settings/settings.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+
+namespace {
+
+int AnswerOk(const std::string&, const std::string&, std::uint32_t) { return plat::MBID_OK; }
+void Silence(unsigned, unsigned) {}
+
+void Run(CommandId command) {
+  PrepareForCommand();
+  DispatchCommand(ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit)), command);
+}
+
+void ResetModes() {
+  State.Settings.EntryMode = EntryDecimal;
+  State.Settings.DisplayMode = DisplayDecimal;
+  State.Settings.AngleMode = AngleDeg;
+  State.Settings.Decimals = 3;
+  for (double& r : State.Settings.Registers) r = EmptyValue;
+  ResetCalculator();
+}
+
+// Every iteration starts from a reset calculator holding the typed operand 2, then runs the
+// command; the Baseline row is the reset and the operand alone.
+void BM_Command(benchmark::State& state, CommandId command) {
+  ResetModes();
+  for (auto _ : state) {
+    Run(CmdReset);
+    Run(CmdDigit2);
+    if (command) Run(command);
+  }
+  ResetModes();
+}
+
+void BM_DisplayFormat(benchmark::State& state, double value) {
+  ResetModes();
+  State.Settings.DisplayMode = static_cast<std::int32_t>(state.range(0));
+  State.Settings.Decimals = 3;
+  for (auto _ : state) {
+    State.CurrentValue = value;
+    State.ResultShown = 1;
+    FormatValue();
+    benchmark::ClobberMemory();
+  }
+  ResetModes();
+}
+
+// A digit and a backspace with the window shown: the text change repaints the display.
+void BM_DigitPainted(benchmark::State& state) {
+  ResetModes();
+  plat::ShowFrame(FrameWindow);
+  for (auto _ : state) {
+    Run(CmdDigit7);
+    Run(CmdBackspace);
+  }
+  ResetModes();
+}
+
+// "2 + 3 =" with the window shown: results, the operator highlight and the display repainted.
+void BM_SumPainted(benchmark::State& state) {
+  ResetModes();
+  plat::ShowFrame(FrameWindow);
+  for (auto _ : state) {
+    Run(CmdDigit2);
+    Run(CmdPlus);
+    Run(CmdDigit3);
+    Run(CmdEquals);
+  }
+  ResetModes();
+}
+
+std::string CommandName(const ButtonDef& b) {
+  std::string label;
+  for (const char* c = b.label; *c; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    label += (u >= 0x21 && u < 0x7F) ? *c : '_';
+  }
+  char id[8];
+  std::snprintf(id, sizeof id, "%04X", b.command);
+  return std::string("Command/") + id + "_" + label;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  plat::SetMessageBoxHook(AnswerOk);
+  plat::SetToneHook(Silence);
+  plat::InitWindowSystem(argc, argv);
+  InitCalculatorConstants();
+  INIFileName = "/nonexistent/zentally-bench.ini";
+  LoadSettings();
+  State.Settings.FlashDelay = -1;
+  CreateFrameWindow();
+  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
+
+  benchmark::RegisterBenchmark("Command/Baseline_reset_and_2", BM_Command, CommandId{0});
+  for (const ButtonDef& b : ButtonTable) {
+    if (b.command == CmdHelp) continue;  // opens the help window
+    benchmark::RegisterBenchmark(CommandName(b).c_str(), BM_Command, b.command);
+  }
+  benchmark::RegisterBenchmark("DisplayFormat/1234.5678", BM_DisplayFormat, 1234.5678)->DenseRange(0, DisplayModeCount - 1);
+  benchmark::RegisterBenchmark("DisplayFormat/-0.015625", BM_DisplayFormat, -0.015625)->DenseRange(0, DisplayModeCount - 1);
+  benchmark::RegisterBenchmark("Painted/digit_and_backspace", BM_DigitPainted);
+  benchmark::RegisterBenchmark("Painted/2+3=", BM_SumPainted);
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
