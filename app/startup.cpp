@@ -10,6 +10,7 @@
 #include "app/help_instance.h"
 #include "app/program_object.h"
 #include "engine/engine.h"
+#include "engine/registers.h"
 #include "engine/state.h"
 #include "platform/app.h"
 #include "platform/signals.h"
@@ -33,13 +34,6 @@ plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, in
   const int roomY = ScreensOfRoom * std::max(screenHeight, 1);
   return plat::FrameRect{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
                          Within(settings.Width, 1, roomX), Within(settings.Height, 1, roomY)};
-}
-
-void SetRegisterMarks() {
-  for (int i = 0; i < RegisterCount; ++i) {
-    const bool holdsValue = State.Settings.Registers[i] != EmptyValue;
-    ChangeControlFlags(ControlWindow(DigitCommand(i)), FlagRegister, holdsValue);
-  }
 }
 
 void AskFirstUseQuestion(const char* executablePath) {
@@ -82,9 +76,9 @@ int RunCalculator(int argc, char** argv) {
   plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
   if (options.StartMinimized) plat::MinimizeFrame(FrameWindow);
   if (options.StartMaximized) plat::MaximizeFrame(FrameWindow);
-  SetRegisterMarks();
+  UpdateRegisterMarks();
   plat::ShowFrame(FrameWindow);
-  AskFirstUseQuestion(argv0);
+  AskFirstUseQuestion(ExecutablePath().c_str());
 
   // A termination signal during the question has closed the window already.
   if (plat::IsWindowVisible(FrameWindow)) plat::RunMessageLoop();

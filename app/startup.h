@@ -15,10 +15,6 @@ int RunCalculator(int argc, char** argv);
 // negative positions included.
 plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, int screenHeight);
 
-// The Register mark of each digit button 0..F: on when its register holds a value (NaN
-// included), off when it holds EmptyValue.
-void SetRegisterMarks();
-
 // While FirstUse is set, offers the desktop launcher ("Hello New User!!") and clears FirstUse
 // whatever the answer.
 void AskFirstUseQuestion(const char* executablePath);

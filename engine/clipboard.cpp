@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/report_error.h"
@@ -22,6 +23,15 @@ namespace {
 constexpr char MarkupBytes[] = {'\x1e', '\x1f', '\x16'};
 
 bool IsMarkupByte(char c) { return std::find(std::begin(MarkupBytes), std::end(MarkupBytes), c) != std::end(MarkupBytes); }
+
+// A line copied from a terminal or an editor usually ends with a line feed: blanks and line
+// ends around the text are not part of the number, so "42\n" pastes as 42.
+std::string_view WithoutSurroundingBlanks(std::string_view text) {
+  constexpr std::string_view Blanks = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ void PasteFromClipboard() {
   if (!plat::ClipboardAvailable()) ReportError("PasteFromClipboard", __LINE__, "Unable to open the clipboard");
   const std::optional<std::string> pasted = plat::QueryClipboardText();
   if (!pasted) return;
-  std::string text = Utf8ToCp437(*pasted);
+  std::string text = Utf8ToCp437(WithoutSurroundingBlanks(*pasted));
   // The entry is a zero-terminated text: a NUL inside would silently drop the rest ("1",
   // NUL, "x" would read as 1), so it becomes a byte that does not parse.
   std::replace(text.begin(), text.end(), '\0', UnmappedByte);

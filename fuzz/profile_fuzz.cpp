@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "engine/registers.h"
 #include "engine/engine.h"
 #include "engine/state.h"
 #include "format/modes.h"
@@ -40,7 +41,7 @@ void WriteProfile(const std::uint8_t* data, std::size_t size) {
 // the mode names, and every register shown in the display mode.
 void UseSettings() {
   plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
-  SetRegisterMarks();
+  UpdateRegisterMarks();
   SetControlText(ControlWindow(EntryModeField), EntryModeName());
   SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
   SetControlText(ControlWindow(AngleModeField), AngleModeName());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "engine/registers.h"
 #include "engine/state.h"
 #include "platform/frame.h"
 #include "support/calc_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(StartupTest, RegisterMarksFollowTheLoadedRegisters) {
   State.Settings.Registers[0xA] = NAN;  // a NaN is a value, not an empty register
   State.Settings.Registers[0xF] = -0.0;
   SetControlFlags(ControlWindow(CmdDigit3), FlagDigit | FlagRegister);  // left from before
-  SetRegisterMarks();
+  UpdateRegisterMarks();
   for (int i = 0; i < RegisterCount; ++i) {
     const bool marked = (ButtonFlags(DigitCommand(i)) & FlagRegister) != 0;
     EXPECT_EQ(marked, i == 0 || i == 0xA || i == 0xF) << "register " << i;

@@ -71,9 +71,13 @@ struct PasteRow {
 };
 
 // Text the code page has no byte for, malformed UTF-8 and NUL become bytes that do not
-// parse: the paste fails visibly instead of reading a different number.
+// parse: the paste fails visibly instead of reading a different number. Blanks and line
+// ends around a copied line are dropped; inside the number they still fail.
 const PasteRow PasteRows[] = {
     {"middle dot fraction pasted back", "3\u00b71/2", "3.5"},
+    {"line copied from a terminal", " 42\r\n", "42"},
+    {"blank inside the number", "4 2", "error"},
+    {"only a line end", "\n", ""},
     {"euro sign", "12\u20ac", "error"},
     {"emoji", "\U0001F600", "error"},
     {"truncated UTF-8 sequence", "12\xe2\x82", "error"},
