@@ -12,17 +12,13 @@
 #include "engine/report_error.h"
 #include "engine/state.h"
 #include "format/codepage437.h"
+#include "format/display_markup.h"
 #include "platform/clipboard.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
 namespace {
 
-// The display markup bytes (raise, lower, back to normal) are drawing instructions, not text:
-// "1.5e\x1e+020\x16" is copied as "1.5e+020".
-constexpr char MarkupBytes[] = {'\x1e', '\x1f', '\x16'};
-
-bool IsMarkupByte(char c) { return std::find(std::begin(MarkupBytes), std::end(MarkupBytes), c) != std::end(MarkupBytes); }
 
 // A line copied from a terminal or an editor usually ends with a line feed: blanks and line
 // ends around the text are not part of the number, so "42\n" pastes as 42.
@@ -42,7 +38,7 @@ void CopyToClipboard() {
   ParseEntry();
   if (!plat::ClipboardAvailable()) ReportError("CopyToClipboard", __LINE__, "Unable to open the clipboard");
   std::string text = ControlText(ControlWindow(EntryField));
-  std::erase_if(text, IsMarkupByte);
+  RemoveSizeMarks(text);
   if (!plat::SetClipboardText(Cp437ToUtf8(text))) {
     ReportError("CopyToClipboard", __LINE__, "Unable to open the clipboard");
   }

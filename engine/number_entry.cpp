@@ -8,19 +8,16 @@
 
 #include "engine/operation.h"
 #include "engine/state.h"
+#include "format/display_markup.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
 namespace {
 
-constexpr char MarkSuperscript = '\x1e';
-constexpr char MarkSubscript = '\x1f';
-constexpr char MarkNormal = '\x16';
 constexpr const char* ExponentMarker = "e\x1e";
 // What EntryField holds when its text record cannot be found.
 constexpr std::size_t DefaultEntryCapacity = 128;
 
-bool IsMarkup(char c) { return c == MarkSuperscript || c == MarkSubscript || c == MarkNormal; }
 bool IsDigitChar(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
 // Characters that one separator press appended (the mark itself, not its markup).
@@ -158,7 +155,7 @@ void DeleteLastCharacter() {
 
   // The last character, stepping back over the markup that follows it.
   std::size_t last = text.size() - 1;
-  while (last > 0 && IsMarkup(text[last])) --last;
+  while (last > 0 && IsSizeMark(text[last])) --last;
   const char c = text[last];
 
   if (IsSeparatorChar(c) && State.SeparatorCount > 0) --State.SeparatorCount;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/parsing.h"
 #include "engine/state.h"
+#include "format/display_markup.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
@@ -23,7 +24,6 @@ constexpr std::uint64_t Largest32Bit = 0xFFFFFFFFu;
 constexpr char MinutesDegreeMark = '\xf8';
 constexpr char FractionStart = '\xfa';
 
-bool IsMarkup(char c) { return c == '\x1e' || c == '\x1f' || c == '\x16'; }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -166,6 +166,6 @@ void ParseEntry() {
   // A lone sign, point or separator is no number: the current value stays.
   if (!State.DigitEntered) return;
   std::string text = ControlText(ControlWindow(EntryField));
-  std::erase_if(text, IsMarkup);
+  RemoveSizeMarks(text);
   ShowResult(EntryValue(text.c_str()));
 }

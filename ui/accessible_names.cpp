@@ -6,6 +6,7 @@
 
 #include "engine/commands.h"
 #include "format/codepage437.h"
+#include "format/display_markup.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
@@ -95,9 +96,6 @@ constexpr AccessibleNameDef AccessibleNameTable[] = {
 static_assert(std::size(AccessibleNameTable) == ButtonCount + FieldCount,
               "one spoken name for every button and every field");
 
-// Bytes inside control texts that change how glyphs are drawn but are not characters:
-// superscript, subscript, back to normal, no advance.
-constexpr std::string_view MarkupBytes = "\x1e\x1f\x16\x11";
 
 bool IsField(std::uint16_t id) {
   for (const FieldDef& f : FieldTable) {
@@ -131,7 +129,7 @@ std::string AccessibleControlText(plat::Hwnd window) {
   std::string plain;
   plain.reserve(bytes.size());
   for (char c : bytes) {
-    if (MarkupBytes.find(c) == std::string_view::npos) plain += c;
+    if (!IsMarkupByte(c)) plain += c;
   }
   return Cp437ToUtf8(plain);
 }

@@ -10,14 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "format/display_markup.h"
 #include "platform/paint.h"
-
-enum MarkupByte : unsigned char {
-  MarkNoAdvance = 0x11,    // the next glyph does not move the pen
-  MarkNormal = 0x16,       // back to the base box, offset and cell width
-  MarkSuperscript = 0x1E,  // box times 12/16, baseline raised by 8/16 of the new height
-  MarkSubscript = 0x1F,    // box times 12/16, baseline lowered by 6/16 of the new height
-};
 
 // How the pen moves after a glyph.
 enum class AdvanceBy : std::uint8_t {
