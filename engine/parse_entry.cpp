@@ -48,6 +48,17 @@ bool AnyEmpty(std::initializer_list<double> values) {
   return false;
 }
 
+// The fraction that may follow a whole number: 0xFA, numerator, '/', denominator. Each part
+// is read only when its mark is there; a missing part stays 0.
+void NextFraction(const char** p, double* numerator, double* denominator) {
+  if (**p != FractionStart) return;
+  ++*p;
+  *numerator = NextNumber(p);
+  if (**p != '/') return;
+  ++*p;
+  *denominator = NextNumber(p);
+}
+
 // 3 1/4 is "3" 0xFA "1/4" once the markup is gone; -3 1/2 is -3.5; a zero numerator leaves
 // the whole number as it is whatever the denominator.
 double DecimalEntryValue(const char* text) {
@@ -55,14 +66,7 @@ double DecimalEntryValue(const char* text) {
   double value = NextNumber(&p);
   double numerator = 0.0;
   double denominator = 0.0;
-  if (*p == FractionStart) {
-    ++p;
-    numerator = NextNumber(&p);
-    if (*p == '/') {
-      ++p;
-      denominator = NextNumber(&p);
-    }
-  }
+  NextFraction(&p, &numerator, &denominator);
   if (*p != '\0' || AnyEmpty({value, numerator, denominator})) return EmptyValue;
   if (numerator == 0.0) return value;
   if (denominator == 0.0) return EmptyValue;
@@ -99,14 +103,7 @@ double FeetInchesEntryValue(const char* text) {
   if (*p == '\'') {
     ++p;
     inches = NextNumber(&p);
-    if (*p == FractionStart) {
-      ++p;
-      numerator = NextNumber(&p);
-      if (*p == '/') {
-        ++p;
-        denominator = NextNumber(&p);
-      }
-    }
+    NextFraction(&p, &numerator, &denominator);
   }
   if (*p != '\0' || AnyEmpty({value, inches, numerator, denominator})) return EmptyValue;
   value = AddMagnitude(value, inches / InchesPerFoot);

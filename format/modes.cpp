@@ -83,6 +83,12 @@ const char* DisplayModeName() {
 
 const char* AngleModeName() { return NameOf(AngleModeNames, State.Settings.AngleMode); }
 
+void ShowModeNames() {
+  SetControlText(ControlWindow(EntryModeField), EntryModeName());
+  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
+  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+}
+
 // A number being typed is dropped, not converted: its digits belong to the old mode.
 void CycleEntryMode(int direction) {
   State.Settings.EntryMode = StepMode(State.Settings.EntryMode, EntryModeCount, DirectionOf(direction));

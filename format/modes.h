@@ -5,6 +5,9 @@ const char* EntryModeName();
 const char* DisplayModeName();
 const char* AngleModeName();
 
+// Writes the three mode names into their fields.
+void ShowModeNames();
+
 // direction > 0 steps forward, anything else backward.
 void CycleEntryMode(int direction);
 void CycleDisplayMode(int direction);

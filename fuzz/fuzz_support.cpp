@@ -80,9 +80,7 @@ void ResetForInput(const FuzzModes& modes) {
   for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
   ResetCalculator();
   SetControlText(ControlWindow(StatusField), "");
-  SetControlText(ControlWindow(EntryModeField), EntryModeName());
-  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
-  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+  ShowModeNames();
 }
 
 void SendCommand(std::uint32_t command) {

@@ -42,9 +42,7 @@ void WriteProfile(const std::uint8_t* data, std::size_t size) {
 void UseSettings() {
   plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
   UpdateRegisterMarks();
-  SetControlText(ControlWindow(EntryModeField), EntryModeName());
-  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
-  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+  ShowModeNames();
   for (double r : State.Settings.Registers) ShowResult(r);
   plat::UpdateWindow(FrameWindow);
   plat::SetFramePos(FrameWindow, {20, 20, 400, 300});

@@ -157,9 +157,7 @@ void CreateFrameWindow() {
   for (const FieldDef& f : FieldTable) {
     CreateEntryField(FrameWindow, f.id, 0, 0, 0, 0, f.cells, f.capacity, f.options);
   }
-  SetControlText(ControlWindow(EntryModeField), EntryModeName());
-  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
-  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+  ShowModeNames();
 
   for (const ButtonDef& b : ButtonTable) {
     CreateButton(FrameWindow, b.command, 0, 0, 0, 0, b.label, b.category);

@@ -32,9 +32,7 @@ void ResetCalculatorForTest() {
   for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
   ResetCalculator();
   SetControlText(ControlWindow(StatusField), "");
-  SetControlText(ControlWindow(EntryModeField), EntryModeName());
-  SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
-  SetControlText(ControlWindow(AngleModeField), AngleModeName());
+  ShowModeNames();
 }
 
 void RunCommand(std::uint32_t command) {
