@@ -7,6 +7,7 @@
 #
 # Environment: ZENTALLY_BENCH_BUILD  the Release build folder (default build/bench-release)
 #              BENCH_KEEP_RAW=1     keep the raw per-run lines beside RESULTS.md
+# bench/NOTES.md, when present, is appended to RESULTS.md: the analysis of a missed goal.
 set -euo pipefail
 
 rounds=${1:-9}
@@ -51,8 +52,11 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Settings]\nFirstUse=0\n' >"$work/bench.INI"
 
-names=(zentally bare_qt galculator xcalc)
-commands=("$build/zentally /nosave $work/bench.INI" "$build/bench/bare_qt_window" "galculator" "xcalc")
+# bare_qt is the yardstick of the goals; bare_qt_text is the same window drawing one line of
+# text, which shows what any text costs (fontconfig, a face, glyphs) apart from our own code.
+names=(zentally bare_qt bare_qt_text galculator xcalc)
+commands=("$build/zentally /nosave $work/bench.INI" "$build/bench/bare_qt_window" "$build/bench/bare_qt_window --text"
+          "galculator" "xcalc")
 
 # --- Interleaved rounds: every program once per round, the order rotating -------------------
 raw=$work/raw.txt
@@ -90,7 +94,7 @@ done
 
 ratios="| Zentally / peer | first paint | RSS | key to first repaint | key to repaint done |
 |---|---|---|---|---|"
-for n in bare_qt galculator xcalc; do
+for n in bare_qt bare_qt_text galculator xcalc; do
   ratios+="
 | $n | $(ratio "${med[zentally.fp]}" "${med[$n.fp]}") | $(ratio "${med[zentally.rss]}" "${med[$n.rss]}") | $(ratio "${med[zentally.key]}" "${med[$n.key]}") | $(ratio "${med[zentally.done]}" "${med[$n.done]}") |"
 done
@@ -157,7 +161,8 @@ version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
   echo '```'
   cat "$bench_out"
   echo '```'
-  if [ -n "${BENCH_NOTES:-}" ] && [ -f "$BENCH_NOTES" ]; then echo; cat "$BENCH_NOTES"; fi
+  # Where the time goes, written by hand after a run (perf, start-up traces).
+  if [ -f "$root/bench/NOTES.md" ]; then echo; cat "$root/bench/NOTES.md"; fi
 } >"$results"
 [ "${BENCH_KEEP_RAW:-0}" = 1 ] && cp "$raw" "$root/bench/raw_runs.txt"
 echo
