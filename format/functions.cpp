@@ -22,6 +22,14 @@ double TurnsIn(AngleMode mode, const char* unit, long line) {
 
 AngleMode CurrentAngleMode() { return static_cast<AngleMode>(State.Settings.AngleMode); }
 
+// An angle mode outside Deg, Rad and Grad comes only from a hand-edited profile; the mode
+// field then shows "???". The trigonometric functions answer "error" rather than end the
+// program and lose the registers: stepping Angle brings the mode back.
+bool AngleModeKnown() {
+  const std::int32_t mode = State.Settings.AngleMode;
+  return mode >= AngleDeg && mode < AngleModeCount;
+}
+
 // The angle of x in radians, moved from (-2pi, 0) up into [0, 2pi).
 double PositiveRadians(double x) {
   double r = AngleToRadians(x);
@@ -62,6 +70,7 @@ double ExactSine(double r) {
 // Each quadrant folds back onto 0..pi/2; a value on a bound takes the earlier quadrant, so
 // 180 degrees is pi - pi and gives exactly 0.
 double Sine(double x) {
+  if (!AngleModeKnown()) return EmptyValue;
   const double pi = State.Pi;
   const double r = PositiveRadians(x);
   if (r <= pi / 2) return ExactSine(r);
@@ -71,6 +80,7 @@ double Sine(double x) {
 }
 
 double Cosine(double x) {
+  if (!AngleModeKnown()) return EmptyValue;
   const double pi = State.Pi;
   const double r = PositiveRadians(x);
   if (r <= pi / 2) return ExactSine(pi / 2 - r);
@@ -79,19 +89,19 @@ double Cosine(double x) {
   return ExactSine(r - 3 * pi / 2);
 }
 
-double Tangent(double x) { return Sine(x) / Cosine(x); }
+double Tangent(double x) { return AngleModeKnown() ? Sine(x) / Cosine(x) : EmptyValue; }
 
 double ArcSine(double x) {
-  if (!(x >= -1.0 && x <= 1.0)) return EmptyValue;
+  if (!(x >= -1.0 && x <= 1.0) || !AngleModeKnown()) return EmptyValue;
   return RadiansToAngle(std::asin(x));
 }
 
 double ArcCosine(double x) {
-  if (!(x >= -1.0 && x <= 1.0)) return EmptyValue;
+  if (!(x >= -1.0 && x <= 1.0) || !AngleModeKnown()) return EmptyValue;
   return RadiansToAngle(std::acos(x));
 }
 
-double ArcTangent(double x) { return RadiansToAngle(std::atan(x)); }
+double ArcTangent(double x) { return AngleModeKnown() ? RadiansToAngle(std::atan(x)) : EmptyValue; }
 
 double Reciprocal(double x) {
   if (x == 0) return EmptyValue;

@@ -58,8 +58,16 @@ void Notify(QtWindow* frame, std::uint32_t flags) {
 void ApplyOuterRect(QtWindow* w, WindowData* d, const FrameRect& rect) {
   const Margins m = DecorationOf(w);
   d->marginsAtRequest = m;
-  const QRect interior(rect.x + m.left, ScreenHeight() - (rect.y + rect.height) + m.top,
-                       std::max(rect.width - m.left - m.right, 0), std::max(rect.height - m.top - m.bottom, 0));
+  // Any rectangle a caller passes is computed in 64 bits and kept within what a widget can
+  // take, so extreme values cannot overflow on the way to Qt.
+  const auto within = [](long long v, long long low) {
+    return static_cast<int>(std::clamp<long long>(v, low, QWIDGETSIZE_MAX));
+  };
+  const long long x = static_cast<long long>(rect.x) + m.left;
+  const long long top = static_cast<long long>(ScreenHeight()) - rect.y - rect.height + m.top;
+  const long long width = static_cast<long long>(rect.width) - m.left - m.right;
+  const long long height = static_cast<long long>(rect.height) - m.top - m.bottom;
+  const QRect interior(within(x, -QWIDGETSIZE_MAX), within(top, -QWIDGETSIZE_MAX), within(width, 0), within(height, 0));
   ++d->positioning;
   w->setGeometry(interior);
   --d->positioning;

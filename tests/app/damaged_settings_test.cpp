@@ -26,9 +26,7 @@ TEST_F(DamagedSettingsTest, OutOfRangeModesShowQuestionMarksAndNothingBreaks) {
     State.Settings.AngleMode = m.angle;
     State.Settings.Decimals = m.decimals;
     ResetCalculator();
-    SetControlText(ControlWindow(EntryModeField), EntryModeName());
-    SetControlText(ControlWindow(DisplayModeField), DisplayModeName());
-    SetControlText(ControlWindow(AngleModeField), AngleModeName());
+    ShowModeNames();
     EXPECT_EQ(FieldText(EntryModeField), "???");
     EXPECT_EQ(FieldText(DisplayModeField), "???");
     EXPECT_EQ(FieldText(AngleModeField), "???");

@@ -144,12 +144,22 @@ int PrintMessageBox(const std::string& text, const std::string&, std::uint32_t) 
 
 using FunctionsDeathTest = Functions;
 
-TEST_F(FunctionsDeathTest, AnAngleModeOutOfRangeIsAnInternalError) {
+TEST_F(FunctionsDeathTest, AnAngleModeOutOfRangeIsAnInternalErrorOfTheConversions) {
   plat::SetMessageBoxHook(PrintMessageBox);
   State.Settings.AngleMode = 3;
-  EXPECT_EXIT(Sine(30), ::testing::ExitedWithCode(1), "AngleToRadians\\([0-9]+\\):  Invalid angle mode\\.");
-  EXPECT_EXIT(ArcTangent(1), ::testing::ExitedWithCode(1), "RadiansToAngle\\([0-9]+\\):  Invalid angle mode\\.");
+  EXPECT_EXIT(AngleToRadians(30), ::testing::ExitedWithCode(1), "AngleToRadians\\([0-9]+\\):  Invalid angle mode\\.");
+  EXPECT_EXIT(RadiansToAngle(1), ::testing::ExitedWithCode(1), "RadiansToAngle\\([0-9]+\\):  Invalid angle mode\\.");
   plat::SetMessageBoxHook(nullptr);
+}
+
+// A hand-edited profile's angle mode must not end the program at the first sine.
+TEST_F(Functions, TrigonometryUnderAnUnknownAngleModeIsAnError) {
+  for (const std::int32_t mode : {3, -1}) {
+    State.Settings.AngleMode = mode;
+    for (const UnaryFunction f : {Sine, Cosine, Tangent, ArcSine, ArcCosine, ArcTangent}) {
+      EXPECT_EQ(f(0.5), EmptyValue) << "angle mode " << mode;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the close that ends the message loop. Offscreen, Qt frames a window with a 2-pixel border.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -91,6 +93,20 @@ TEST_F(FrameServicesTest, NegativePositionsOffTheLeftAndBottomEdgeComeBack) {
   plat::ShowFrame(frame_);
   EXPECT_TRUE(SameRect(plat::QueryFrameRect(frame_), rect));
   EXPECT_TRUE(SameRect(plat::QueryRestoreRect(frame_), rect));
+}
+
+// A hand-edited profile or any caller may pass extremes: nothing overflows on the way to Qt.
+TEST_F(FrameServicesTest, ExtremeRectanglesStayWithinWhatAWidgetTakes) {
+  constexpr int Max = std::numeric_limits<int>::max();
+  constexpr int Min = std::numeric_limits<int>::min();
+  for (const plat::FrameRect rect : {plat::FrameRect{0, Max, Max, -5}, plat::FrameRect{Min, Min, Max, Max}}) {
+    plat::SetFramePos(frame_, rect);
+    const QRect g = Widget()->geometry();
+    EXPECT_GE(g.width(), 0);
+    EXPECT_LE(g.width(), QWIDGETSIZE_MAX);
+    EXPECT_GE(g.height(), 0);
+    EXPECT_LE(g.height(), QWIDGETSIZE_MAX);
+  }
 }
 
 // Qt's own normal geometry is not to be trusted after maximise then minimise.
