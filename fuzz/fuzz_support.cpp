@@ -61,9 +61,7 @@ FuzzModes TakeModes(const std::uint8_t*& data, std::size_t& size) {
   if (size < 4) return modes;
   modes.entry = ModeFromByte(data[0], EntryModeCount);
   modes.display = ModeFromByte(data[1], DisplayModeCount);
-  // An angle mode out of range ends the program at the first trigonometric function, by
-  // design ("Invalid angle mode."): that path is known and would hide everything else.
-  modes.angle = data[2] % AngleModeCount;
+  modes.angle = ModeFromByte(data[2], AngleModeCount);
   modes.decimals = data[3] < 0xF0 ? data[3] % (MaxDecimals + 1)
                                   : OutOfRangeDecimals[(data[3] - 0xF0) % std::size(OutOfRangeDecimals)];
   data += 4;
