@@ -34,37 +34,21 @@ QRect ToQt(const PresSpace& ps, const Rect& r) {
   return QRect(r.left, ps.height - r.top, r.right - r.left, r.top - r.bottom);
 }
 
-struct GlyphOutline {
-  const QRawFont* font = nullptr;
-  quint32 index = 0;
-  qreal advanceUnits = 0;  // in font units
-};
-
-// The glyph's index and design advance in the face that has the character.
-GlyphOutline Outline(PresSpace& ps, char32_t ch) {
+// The glyph of a character in the face that has it, loaded from the face only the first time.
+qt::FaceGlyph GlyphOf(PresSpace& ps, char32_t ch) {
   if (!ps.faceSelected) {
     ps.face = qt::ResolveFace({});
     ps.faceSelected = true;
   }
-  GlyphOutline g;
-  g.font = &qt::FaceForCharacter(ps.face, ch);
-  if (!g.font->isValid()) return g;
-  const QString text = QString::fromUcs4(&ch, 1);
-  const QList<quint32> indexes = g.font->glyphIndexesForString(text);
-  if (indexes.isEmpty()) return g;
-  g.index = indexes.front();
-  QPointF advance;
-  g.font->advancesForGlyphIndexes(&g.index, &advance, 1, QRawFont::UseDesignMetrics);
-  g.advanceUnits = advance.x();
-  return g;
+  return qt::GlyphForCharacter(ps.face, ch);
 }
 
 // Pixels per font unit across and up at the current glyph box.
-qreal ScaleX(const PresSpace& ps, const QRawFont& font) {
-  return static_cast<qreal>(ps.boxWidth) / FixedOne / font.unitsPerEm();
+qreal ScaleX(const PresSpace& ps, const qt::FaceGlyph& g) {
+  return static_cast<qreal>(ps.boxWidth) / FixedOne / g.unitsPerEm;
 }
-qreal ScaleY(const PresSpace& ps, const QRawFont& font) {
-  return static_cast<qreal>(ps.boxHeight) / FixedOne / font.unitsPerEm();
+qreal ScaleY(const PresSpace& ps, const qt::FaceGlyph& g) {
+  return static_cast<qreal>(ps.boxHeight) / FixedOne / g.unitsPerEm;
 }
 
 }  // namespace
@@ -122,27 +106,26 @@ void SetGlyphBox(Hps ps, Fixed width, Fixed height) {
 
 TextBox QueryTextBox(Hps ps, char32_t glyph) {
   if (!ps) return {};
-  const GlyphOutline g = Outline(*ps, glyph);
+  const qt::FaceGlyph g = GlyphOf(*ps, glyph);
   TextBox box;
   box.height = static_cast<int>((ps->boxHeight + FixedOne / 2) / FixedOne);
-  if (g.font && g.font->isValid()) box.width = qRound(g.advanceUnits * ScaleX(*ps, *g.font));
+  if (g.valid) box.width = qRound(g.advanceUnits * ScaleX(*ps, g));
   return box;
 }
 
 void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   if (!ps) return;
-  const GlyphOutline g = Outline(*ps, glyph);
-  if (!g.font || !g.font->isValid() || ps->boxWidth == 0 || ps->boxHeight == 0) return;
-  const qreal sx = ScaleX(*ps, *g.font);
-  const qreal sy = ScaleY(*ps, *g.font);
+  const qt::FaceGlyph g = GlyphOf(*ps, glyph);
+  if (!g.valid || ps->boxWidth == 0 || ps->boxHeight == 0) return;
+  const qreal sx = ScaleX(*ps, g);
+  const qreal sy = ScaleY(*ps, g);
   qreal left = x;
   if (align == GlyphAlign::Centre) left -= g.advanceUnits * sx / 2;
   // Outlines come in font units with y down from the baseline, as Qt draws.
-  const QPainterPath outline = g.font->pathForGlyph(g.index);
   QTransform place;
   place.translate(left, ps->height - baselineY);
   place.scale(sx, sy);
-  ps->painter.fillPath(place.map(outline), ps->palette[InkEntry]);
+  ps->painter.fillPath(place.map(g.outline), ps->palette[InkEntry]);
 }
 
 void DrawLine(Hps ps, int x1, int y1, int x2, int y2) {
