@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libinih-dev libasound2-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
+  fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   locales desktop-file-utils appstream libglib2.0-bin
   clang libclang-rt-14-dev

@@ -93,7 +93,8 @@ class FaceCache {
         font.setStyleHint(QFont::Serif);
         serif = RawAtUnitsPerEm(font);
       }
-      serif_ = std::make_shared<GlyphStore>(serif);
+      if (!freeType_) freeType_ = OpenFreeTypeLibrary();
+      serif_ = std::make_shared<GlyphStore>(serif, freeType_);
     }
     QString name = QString::fromUtf8(faceName.data(), static_cast<qsizetype>(faceName.size())).trimmed();
     if (name.isEmpty()) name = QString::fromLatin1(DefaultFace);
@@ -111,7 +112,7 @@ class FaceCache {
       if (const auto known = KnownFont(name)) face.primary = RawAtUnitsPerEm(*known);
     }
     if (face.primary.isValid()) {
-      face.primaryGlyphs = std::make_shared<GlyphStore>(face.primary);
+      face.primaryGlyphs = std::make_shared<GlyphStore>(face.primary, freeType_);
     } else {
       face.primary = serif_->Font();
       face.primaryGlyphs = serif_;
@@ -131,6 +132,7 @@ class FaceCache {
 
   std::map<std::string, ResolvedFace> faces_;
   std::optional<QString> catchAllFamily_;  // asked for once, when a name is not installed
+  std::shared_ptr<FreeTypeLibrary> freeType_;  // the faces' files are read through it
   std::shared_ptr<GlyphStore> serif_;
 };
 
@@ -142,7 +144,21 @@ void DropFaceCache() { g_faceCache.reset(); }
 
 }  // namespace
 
-GlyphStore::GlyphStore(QRawFont font) : font_(std::move(font)) {}
+GlyphStore::GlyphStore(QRawFont font, std::shared_ptr<FreeTypeLibrary> freeType)
+    : font_(std::move(font)), freeType_(std::move(freeType)) {}
+
+QPainterPath GlyphStore::LoadOutline(quint32 index) {
+  // The file is looked for once, with the first outline: faces never drawn cost nothing.
+  if (freeType_) {
+    outlines_ = FontOutlines::Open(std::move(freeType_), font_.familyName(), font_.styleName(),
+                                   static_cast<int>(font_.unitsPerEm()));
+    freeType_.reset();
+  }
+  if (outlines_) {
+    if (std::optional<QPainterPath> outline = outlines_->Outline(index)) return *std::move(outline);
+  }
+  return font_.pathForGlyph(index);
+}
 
 quint32 GlyphStore::IndexOf(char32_t ch) {
   if (!font_.isValid()) return 0;
@@ -168,7 +184,7 @@ FaceGlyph GlyphStore::Glyph(char32_t ch) {
     QPointF advance;
     font_.advancesForGlyphIndexes(&g.index, &advance, 1, QRawFont::UseDesignMetrics);
     loaded.advanceUnits = advance.x();
-    loaded.outline = font_.pathForGlyph(g.index);
+    loaded.outline = LoadOutline(g.index);
     it = glyphs_.insert(g.index, std::move(loaded));
   }
   g.advanceUnits = it->advanceUnits;

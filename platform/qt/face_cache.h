@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include "platform/qt/font_outlines.h"
+
 #include <memory>
 #include <string_view>
 
@@ -25,9 +27,11 @@ struct FaceGlyph {
 // The glyphs of one font that have been measured or drawn, each loaded from the font once.
 // At a pixel size of units per em an outline and an advance never change, so repaints reuse
 // them; the store of each font is its own, as glyph indexes mean nothing across fonts.
+// Outlines come unhinted from the font's file through FreeType, or from Qt when the file
+// cannot be opened.
 class GlyphStore {
  public:
-  explicit GlyphStore(QRawFont font);
+  explicit GlyphStore(QRawFont font, std::shared_ptr<FreeTypeLibrary> freeType = nullptr);
   const QRawFont& Font() const { return font_; }
   // The glyph index the font maps the character to (0, the missing glyph, when it has none).
   quint32 IndexOf(char32_t ch);
@@ -38,7 +42,11 @@ class GlyphStore {
     qreal advanceUnits = 0;
     QPainterPath outline;
   };
+  QPainterPath LoadOutline(quint32 index);
+
   QRawFont font_;
+  std::shared_ptr<FreeTypeLibrary> freeType_;  // dropped once the file is opened or found missing
+  std::unique_ptr<FontOutlines> outlines_;
   QHash<char32_t, quint32> indexes_;
   QHash<quint32, Loaded> glyphs_;
 };

@@ -3,12 +3,34 @@
 // alike, so a store shared between faces would draw one face's shapes in another.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
+#include <QRectF>
+
+#include <cmath>
 
 #include "platform/qt/face_cache.h"
 
 namespace {
+
+// Outlines are read unhinted from the font file; Qt's own, hinted at a pixel size of units
+// per em, may sit up to a font unit away. Same shape within that, same fill rule.
+constexpr qreal OutlineToleranceUnits = 2;
+
+::testing::AssertionResult SameOutline(const QPainterPath& ours, const QPainterPath& qts) {
+  const QRectF a = ours.boundingRect();
+  const QRectF b = qts.boundingRect();
+  const bool close = std::abs(a.left() - b.left()) <= OutlineToleranceUnits &&
+                     std::abs(a.top() - b.top()) <= OutlineToleranceUnits &&
+                     std::abs(a.right() - b.right()) <= OutlineToleranceUnits &&
+                     std::abs(a.bottom() - b.bottom()) <= OutlineToleranceUnits;
+  if (close && ours.fillRule() == qts.fillRule() && ours.isEmpty() == qts.isEmpty())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "bounds (" << a.left() << ", " << a.top() << ", " << a.right() << ", "
+                                       << a.bottom() << ") against Qt's (" << b.left() << ", " << b.top() << ", "
+                                       << b.right() << ", " << b.bottom() << ")";
+}
 
 TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
   const char* const faces[] = {"Times New Roman", "Courier", "Helvetica", "No Such Face At All"};
@@ -28,9 +50,25 @@ TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
         EXPECT_EQ(glyph.index, index) << name << " U+" << std::hex << static_cast<unsigned>(ch);
         EXPECT_EQ(glyph.advanceUnits, advance.x()) << name << " U+" << std::hex << static_cast<unsigned>(ch);
         EXPECT_EQ(glyph.unitsPerEm, font.unitsPerEm()) << name;
-        EXPECT_TRUE(glyph.outline == font.pathForGlyph(index)) << name << " U+" << std::hex << static_cast<unsigned>(ch);
+        EXPECT_TRUE(SameOutline(glyph.outline, font.pathForGlyph(index))) << name << " U+" << std::hex << static_cast<unsigned>(ch);
       }
     }
+  }
+}
+
+// Outlines in font units with y down from the baseline, as Qt gives them: a digit, a
+// letter, a Greek letter and a sign, from a file whose glyphs are partly curves, partly lines.
+TEST(GlyphStore, OutlinesMatchQtsInPlaceAndOrientation) {
+  const plat::qt::ResolvedFace face = plat::qt::ResolveFace("Liberation Serif");
+  ASSERT_EQ(face.primary.familyName(), QStringLiteral("Liberation Serif"));
+  for (const char32_t ch : {U'2', U'x', U'\u03C0', U'\u00F7'}) {
+    const plat::qt::FaceGlyph glyph = plat::qt::GlyphForCharacter(face, ch);
+    ASSERT_TRUE(glyph.valid);
+    ASSERT_NE(glyph.index, 0u) << "U+" << std::hex << static_cast<unsigned>(ch);
+    const QPainterPath qts = face.primary.pathForGlyph(glyph.index);
+    EXPECT_TRUE(SameOutline(glyph.outline, qts)) << "U+" << std::hex << static_cast<unsigned>(ch);
+    // Above the baseline is negative y: the top of every one of these glyphs.
+    EXPECT_LT(glyph.outline.boundingRect().top(), 0) << "U+" << std::hex << static_cast<unsigned>(ch);
   }
 }
 
