@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/desktop_entry.h"
+#include "app/file_names.h"
 #include "app/replace_file.h"
 #include "engine/report_error.h"
 #include "zentally_icon.h"  // generated from data/zentally.svg
@@ -30,9 +31,9 @@ std::string LauncherExecutable(const char* executablePath) {
     const fs::path absolute = fs::absolute(given, error);
     return error ? given : absolute.string();
   }
-  std::error_code error;
-  const fs::path running = fs::read_symlink("/proc/self/exe", error);
-  return error ? given : running.string();
+  // A bare name was found on the PATH: the launcher names the program that is running.
+  if (ExecutablePath().empty()) FindExecutable(given.c_str());
+  return ExecutablePath().string();
 }
 
 bool WriteProgramObject(std::string_view executablePath, const XdgFolders& folders) {
