@@ -1,19 +1,18 @@
-// Face names resolved to outline fonts, once per name, and the glyphs drawn in them.
+// Face names resolved to outline fonts through fontconfig, once per name, and the glyphs
+// drawn in them read from the font files.
 #include "platform/qt/face_cache.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QString>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/qt/font_configuration.h"
 
 namespace plat::qt {
 namespace {
@@ -40,41 +39,65 @@ constexpr std::size_t MaxCachedFaces = 16;
 // somehow grows past this starts again rather than grow without end.
 constexpr qsizetype MaxStoredGlyphs = 512;
 
-QFont FontFor(const QString& family) {
-  QFont font(family);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
+// The face fontconfig gives a family name: the upright face of regular weight, outlines only.
+struct FontMatch {
+  QString family;     // the face's own family name
+  bool installed = false;  // the face carries the name asked for, rather than standing in for it
+  std::string file;
+  int index = 0;
+};
 
-QRawFont RawAtUnitsPerEm(const QFont& font) {
-  QRawFont raw = QRawFont::fromFont(font);
-  if (raw.isValid()) raw.setPixelSize(raw.unitsPerEm());
-  return raw;
-}
-
-// The family the configuration gives a name it does not know. Asked of fontconfig directly:
-// a best match is all it takes, where asking Qt would sort every face and load the winner.
-QString CatchAllFamily() {
-  QString family;
+std::optional<FontMatch> MatchFamily(const QString& family) {
   FcPattern* pattern = FcPatternCreate();
-  if (!pattern) return family;
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(UnknownFaceProbe));
+  if (!pattern) return std::nullopt;
+  const QByteArray familyUtf8 = family.toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyUtf8.constData()));
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
+  std::optional<FontMatch> found;
   FcResult result = FcResultNoMatch;
   if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* file = nullptr;
     FcChar8* name = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
-      family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file &&
+        FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name) {
+      FontMatch m;
+      m.family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+      m.file = reinterpret_cast<const char*>(file);
+      m.index = index;
+      for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (name && family.compare(QString::fromUtf8(reinterpret_cast<const char*>(name)), Qt::CaseInsensitive) == 0)
+          m.installed = true;
+      }
+      found = std::move(m);
+    }
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
-  return family;
+  return found;
 }
 
 class FaceCache {
  public:
+  bool dropRegistered = false;
+
+  // What every face needs: FreeType, the catch-all family and the serif face.
+  void Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    freeType_ = OpenFreeTypeLibrary();
+    if (const auto catchAll = MatchFamily(QString::fromLatin1(UnknownFaceProbe))) catchAllFamily_ = catchAll->family;
+    serif_ = OpenKnown(QString::fromLatin1(DefaultFace));
+    if (!serif_) {
+      if (const auto serif = MatchFamily(QStringLiteral("serif"))) serif_ = Open(*serif);
+    }
+  }
+
   ResolvedFace Resolve(std::string_view faceName) {
     std::string key(faceName);
     auto it = faces_.find(key);
@@ -85,17 +108,7 @@ class FaceCache {
 
  private:
   ResolvedFace Build(std::string_view faceName) {
-    if (!serif_) {
-      QRawFont serif;
-      if (const auto known = KnownFont(QString::fromLatin1(DefaultFace))) serif = RawAtUnitsPerEm(*known);
-      if (!serif.isValid()) {
-        QFont font = FontFor(QStringLiteral("serif"));
-        font.setStyleHint(QFont::Serif);
-        serif = RawAtUnitsPerEm(font);
-      }
-      if (!freeType_) freeType_ = OpenFreeTypeLibrary();
-      serif_ = std::make_shared<GlyphStore>(serif, freeType_);
-    }
+    Prepare();
     QString name = QString::fromUtf8(faceName.data(), static_cast<qsizetype>(faceName.size())).trimmed();
     if (name.isEmpty()) name = QString::fromLatin1(DefaultFace);
     for (const FaceAlias& alias : FaceAliases) {
@@ -105,86 +118,69 @@ class FaceCache {
       }
     }
     ResolvedFace face;
-    face.fallback = serif_->Font();
-    face.fallbackGlyphs = serif_;
+    face.fallback = serif_;
     // The serif face is the default face whenever that is known: the same font, the same glyphs.
-    if (name.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) {
-      if (const auto known = KnownFont(name)) face.primary = RawAtUnitsPerEm(*known);
-    }
-    if (face.primary.isValid()) {
-      face.primaryGlyphs = std::make_shared<GlyphStore>(face.primary, freeType_);
-    } else {
-      face.primary = serif_->Font();
-      face.primaryGlyphs = serif_;
-    }
+    if (name.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) face.primary = OpenKnown(name);
+    if (!face.primary) face.primary = serif_;
     return face;
   }
 
-  // The font for a family that is installed or that the configuration substitutes on
-  // purpose; none when the name would only reach the catch-all face.
-  std::optional<QFont> KnownFont(const QString& family) {
-    const QFont font = FontFor(family);
-    if (QFontDatabase::hasFamily(family)) return font;
-    if (!catchAllFamily_) catchAllFamily_ = CatchAllFamily();
-    if (QFontInfo(font).family() != *catchAllFamily_) return font;
-    return std::nullopt;
+  std::shared_ptr<GlyphStore> Open(const FontMatch& match) {
+    std::unique_ptr<FontFile> file = FontFile::Open(freeType_, match.file, match.index);
+    if (!file) return nullptr;
+    return std::make_shared<GlyphStore>(match.family, std::move(file));
   }
 
+  // The face of a family that is installed or that the configuration substitutes on
+  // purpose; none when the name would only reach the catch-all face.
+  std::shared_ptr<GlyphStore> OpenKnown(const QString& family) {
+    const std::optional<FontMatch> match = MatchFamily(family);
+    if (!match || (!match->installed && match->family == catchAllFamily_)) return nullptr;
+    return Open(*match);
+  }
+
+  bool prepared_ = false;
   std::map<std::string, ResolvedFace> faces_;
-  std::optional<QString> catchAllFamily_;  // asked for once, when a name is not installed
+  QString catchAllFamily_;
   std::shared_ptr<FreeTypeLibrary> freeType_;  // the faces' files are read through it
   std::shared_ptr<GlyphStore> serif_;
 };
 
-// Platform-wide, created on first use and emptied when the application object goes, so no
-// font outlives the font database.
+// Platform-wide, created on first use and emptied when the application object goes.
 std::unique_ptr<FaceCache> g_faceCache;
 
 void DropFaceCache() { g_faceCache.reset(); }
 
-}  // namespace
-
-GlyphStore::GlyphStore(QRawFont font, std::shared_ptr<FreeTypeLibrary> freeType)
-    : font_(std::move(font)), freeType_(std::move(freeType)) {}
-
-QPainterPath GlyphStore::LoadOutline(quint32 index) {
-  // The file is looked for once, with the first outline: faces never drawn cost nothing.
-  if (freeType_) {
-    outlines_ = FontOutlines::Open(std::move(freeType_), font_.familyName(), font_.styleName(),
-                                   static_cast<int>(font_.unitsPerEm()));
-    freeType_.reset();
-  }
-  if (outlines_) {
-    if (std::optional<QPainterPath> outline = outlines_->Outline(index)) return *std::move(outline);
-  }
-  return font_.pathForGlyph(index);
+FaceCache& Cache() {
+  if (!g_faceCache) g_faceCache = std::make_unique<FaceCache>();
+  return *g_faceCache;
 }
 
+}  // namespace
+
+GlyphStore::GlyphStore(QString family, std::unique_ptr<FontFile> file)
+    : family_(std::move(family)), file_(std::move(file)) {}
+
 quint32 GlyphStore::IndexOf(char32_t ch) {
-  if (!font_.isValid()) return 0;
   const auto known = indexes_.constFind(ch);
   if (known != indexes_.constEnd()) return *known;
   if (indexes_.size() >= MaxStoredGlyphs) indexes_.clear();
-  const QList<quint32> found = font_.glyphIndexesForString(QString::fromUcs4(&ch, 1));
-  const quint32 index = found.isEmpty() ? 0 : found.front();
+  const quint32 index = file_->IndexOf(ch);
   indexes_.insert(ch, index);
   return index;
 }
 
 FaceGlyph GlyphStore::Glyph(char32_t ch) {
   FaceGlyph g;
-  if (!font_.isValid()) return g;
   g.valid = true;
   g.index = IndexOf(ch);
-  g.unitsPerEm = font_.unitsPerEm();
+  g.unitsPerEm = file_->UnitsPerEm();
   auto it = glyphs_.constFind(g.index);
   if (it == glyphs_.constEnd()) {
     if (glyphs_.size() >= MaxStoredGlyphs) glyphs_.clear();
     Loaded loaded;
-    QPointF advance;
-    font_.advancesForGlyphIndexes(&g.index, &advance, 1, QRawFont::UseDesignMetrics);
-    loaded.advanceUnits = advance.x();
-    loaded.outline = LoadOutline(g.index);
+    // A glyph that does not load is drawn as nothing, and measured as nothing.
+    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline)) loaded = Loaded{};
     it = glyphs_.insert(g.index, std::move(loaded));
   }
   g.advanceUnits = it->advanceUnits;
@@ -192,25 +188,30 @@ FaceGlyph GlyphStore::Glyph(char32_t ch) {
   return g;
 }
 
+void PrepareFaces() { Cache().Prepare(); }
+
 ResolvedFace ResolveFace(std::string_view faceName) {
-  if (!g_faceCache) {
-    g_faceCache = std::make_unique<FaceCache>();
+  WaitForFontConfiguration();
+  FaceCache& cache = Cache();
+  if (!cache.dropRegistered) {
+    // No face outlives the application object.
+    cache.dropRegistered = true;
     qAddPostRoutine(DropFaceCache);
   }
-  return g_faceCache->Resolve(faceName);
+  return cache.Resolve(faceName);
 }
 
-const QRawFont& FaceForCharacter(const ResolvedFace& face, char32_t ch) {
-  if (face.primary.supportsCharacter(static_cast<uint>(ch)) || !face.fallback.isValid()) return face.primary;
-  return face.fallback;
+GlyphStore* FaceForCharacter(const ResolvedFace& face, char32_t ch) {
+  GlyphStore* primary = face.primary.get();
+  GlyphStore* fallback = face.fallback.get();
+  if (!primary) return fallback;
+  if (primary->HasCharacter(ch) || !fallback || !fallback->HasCharacter(ch)) return primary;
+  return fallback;
 }
 
 FaceGlyph GlyphForCharacter(const ResolvedFace& face, char32_t ch) {
-  GlyphStore* primary = face.primaryGlyphs.get();
-  GlyphStore* fallback = face.fallbackGlyphs.get();
-  if (primary && (primary->IndexOf(ch) != 0 || !fallback || !fallback->Font().isValid())) return primary->Glyph(ch);
-  if (fallback && fallback->Font().isValid()) return fallback->Glyph(ch);
-  return {};
+  GlyphStore* store = FaceForCharacter(face, ch);
+  return store ? store->Glyph(ch) : FaceGlyph{};
 }
 
 }  // namespace plat::qt

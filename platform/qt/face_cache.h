@@ -1,13 +1,13 @@
-// The faces the controls are drawn in, resolved from face names once per name and kept for
-// the rest of the run, with the glyphs drawn in each face loaded once. Only platform/qt/
-// includes this header.
+// The faces the controls are drawn in, resolved from face names once per name through
+// fontconfig and kept for the rest of the run, with the glyphs drawn in each face loaded
+// once from its file. Only platform/qt/ includes this header.
 #pragma once
 
 #include <QHash>
 #include <QPainterPath>
-#include <QRawFont>
+#include <QString>
 
-#include "platform/qt/font_outlines.h"
+#include "platform/qt/font_file.h"
 
 #include <memory>
 #include <string_view>
@@ -24,17 +24,17 @@ struct FaceGlyph {
   QPainterPath outline;
 };
 
-// The glyphs of one font that have been measured or drawn, each loaded from the font once.
-// At a pixel size of units per em an outline and an advance never change, so repaints reuse
-// them; the store of each font is its own, as glyph indexes mean nothing across fonts.
-// Outlines come unhinted from the font's file through FreeType, or from Qt when the file
-// cannot be opened.
+// One face and the glyphs of it that have been measured or drawn, each loaded from the file
+// once. An outline and an advance in font units never change, so repaints reuse them; every
+// face has its own store, as glyph indexes mean nothing across fonts.
 class GlyphStore {
  public:
-  explicit GlyphStore(QRawFont font, std::shared_ptr<FreeTypeLibrary> freeType = nullptr);
-  const QRawFont& Font() const { return font_; }
-  // The glyph index the font maps the character to (0, the missing glyph, when it has none).
+  GlyphStore(QString family, std::unique_ptr<FontFile> file);
+  const QString& Family() const { return family_; }
+  int UnitsPerEm() const { return file_->UnitsPerEm(); }
+  // The glyph index the face maps the character to (0, the missing glyph, when it has none).
   quint32 IndexOf(char32_t ch);
+  bool HasCharacter(char32_t ch) { return IndexOf(ch) != 0; }
   FaceGlyph Glyph(char32_t ch);
 
  private:
@@ -42,24 +42,18 @@ class GlyphStore {
     qreal advanceUnits = 0;
     QPainterPath outline;
   };
-  QPainterPath LoadOutline(quint32 index);
 
-  QRawFont font_;
-  std::shared_ptr<FreeTypeLibrary> freeType_;  // dropped once the file is opened or found missing
-  std::unique_ptr<FontOutlines> outlines_;
+  QString family_;
+  std::unique_ptr<FontFile> file_;
   QHash<char32_t, quint32> indexes_;
   QHash<quint32, Loaded> glyphs_;
 };
 
 struct ResolvedFace {
-  // The face to draw in, at a pixel size of its units per em, so that advances and outlines
-  // come in font units and scale exactly linearly with any glyph box.
-  QRawFont primary;
+  // The face to draw in; null only when not even a serif face can be opened.
+  std::shared_ptr<GlyphStore> primary;
   // A serif face for the glyphs the primary face lacks (it may be the primary face itself).
-  QRawFont fallback;
-  // The glyphs of each, shared by every copy of the face (one store when both are the same).
-  std::shared_ptr<GlyphStore> primaryGlyphs;
-  std::shared_ptr<GlyphStore> fallbackGlyphs;
+  std::shared_ptr<GlyphStore> fallback;
 };
 
 // The face for a name: the installed family of that name, or the face the font configuration
@@ -68,8 +62,12 @@ struct ResolvedFace {
 // The result is cached by name; copying it is cheap.
 ResolvedFace ResolveFace(std::string_view faceName);
 
-// The face of the two that has the character, primary first.
-const QRawFont& FaceForCharacter(const ResolvedFace& face, char32_t ch);
+// Resolves what every face needs, the serif face and the configuration's catch-all family.
+// Runs on the thread that loads the font configuration, before any ResolveFace.
+void PrepareFaces();
+
+// The store of the two that has the character, primary first; null when there is no face.
+GlyphStore* FaceForCharacter(const ResolvedFace& face, char32_t ch);
 
 // The glyph of the character from the face of the two that has it, primary first; a
 // character neither has gets the primary face's missing glyph.

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRawFont>
 #include <QTransform>
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 // alike, so a store shared between faces would draw one face's shapes in another.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
@@ -32,6 +33,13 @@ constexpr qreal OutlineToleranceUnits = 2;
                                        << b.right() << ", " << b.bottom() << ")";
 }
 
+// Qt's own reading of the same face, at a pixel size of its units per em: font units.
+QRawFont QtsFont(const plat::qt::GlyphStore& store) {
+  QRawFont font = QRawFont::fromFont(QFont(store.Family()));
+  font.setPixelSize(store.UnitsPerEm());
+  return font;
+}
+
 TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
   const char* const faces[] = {"Times New Roman", "Courier", "Helvetica", "No Such Face At All"};
   const char32_t chars[] = {U'A', U'W', U'7', U'\u00B1', U'\u221A'};
@@ -40,7 +48,7 @@ TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
     for (const char32_t ch : chars) {
       for (const char* name : faces) {
         const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
-        const QRawFont& font = plat::qt::FaceForCharacter(face, ch);
+        const QRawFont font = QtsFont(*plat::qt::FaceForCharacter(face, ch));
         const quint32 index = font.glyphIndexesForString(QString::fromUcs4(&ch, 1)).value(0);
         QPointF advance;
         font.advancesForGlyphIndexes(&index, &advance, 1, QRawFont::UseDesignMetrics);
@@ -60,12 +68,13 @@ TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
 // letter, a Greek letter and a sign, from a file whose glyphs are partly curves, partly lines.
 TEST(GlyphStore, OutlinesMatchQtsInPlaceAndOrientation) {
   const plat::qt::ResolvedFace face = plat::qt::ResolveFace("Liberation Serif");
-  ASSERT_EQ(face.primary.familyName(), QStringLiteral("Liberation Serif"));
+  ASSERT_EQ(face.primary->Family(), QStringLiteral("Liberation Serif"));
+  const QRawFont qtFont = QtsFont(*face.primary);
   for (const char32_t ch : {U'2', U'x', U'\u03C0', U'\u00F7'}) {
     const plat::qt::FaceGlyph glyph = plat::qt::GlyphForCharacter(face, ch);
     ASSERT_TRUE(glyph.valid);
     ASSERT_NE(glyph.index, 0u) << "U+" << std::hex << static_cast<unsigned>(ch);
-    const QPainterPath qts = face.primary.pathForGlyph(glyph.index);
+    const QPainterPath qts = qtFont.pathForGlyph(glyph.index);
     EXPECT_TRUE(SameOutline(glyph.outline, qts)) << "U+" << std::hex << static_cast<unsigned>(ch);
     // Above the baseline is negative y: the top of every one of these glyphs.
     EXPECT_LT(glyph.outline.boundingRect().top(), 0) << "U+" << std::hex << static_cast<unsigned>(ch);

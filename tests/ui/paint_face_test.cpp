@@ -2,7 +2,6 @@
 // height scale independently.
 #include <gtest/gtest.h>
 
-#include <QRawFont>
 #include <QWidget>
 
 #include <string>
@@ -39,10 +38,9 @@ TEST(FaceCache, ResolvesNamesToInstalledFaces) {
   };
   for (const FaceCase& c : cases) {
     const plat::qt::ResolvedFace face = plat::qt::ResolveFace(c.name);
-    ASSERT_TRUE(face.primary.isValid()) << c.name;
-    EXPECT_EQ(face.primary.familyName().toStdString(), c.family) << c.name;
-    // Metrics in font units: the pixel size is the face's units per em.
-    EXPECT_EQ(face.primary.pixelSize(), face.primary.unitsPerEm()) << c.name;
+    ASSERT_TRUE(face.primary) << c.name;
+    EXPECT_EQ(face.primary->Family().toStdString(), c.family) << c.name;
+    EXPECT_GT(face.primary->UnitsPerEm(), 0) << c.name;
   }
 }
 
@@ -60,7 +58,7 @@ TEST(FaceCache, EveryLabelGlyphHasAnOutline) {
   for (const char* name : {"Times New Roman", "Courier", "No Such Face At All"}) {
     const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
     for (const char32_t ch : glyphs)
-      EXPECT_TRUE(plat::qt::FaceForCharacter(face, ch).supportsCharacter(static_cast<uint>(ch)))
+      EXPECT_TRUE(plat::qt::FaceForCharacter(face, ch)->HasCharacter(ch))
           << name << " U+" << std::hex << static_cast<unsigned>(ch);
   }
 }

@@ -1,0 +1,15 @@
+// fontconfig's configuration, loaded in a thread of its own while the window system comes up.
+// Only platform/qt/ includes this header.
+#pragma once
+
+namespace plat::qt {
+
+// Starts loading the configuration and the faces every window needs. Called once, before
+// the application object is created.
+void StartFontConfiguration();
+
+// Returns once the configuration is loaded; called before any use of fontconfig. Without a
+// start it returns at once, and fontconfig loads itself on first use.
+void WaitForFontConfiguration();
+
+}  // namespace plat::qt
