@@ -39,6 +39,9 @@ plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, in
 void AskFirstUseQuestion(const char* executablePath) {
   if (State.Settings.FirstUse == 0) return;
   const int answer = plat::MessageBox(FirstUseText, FirstUseTitle, plat::MB_YESNO | plat::MB_ICONQUESTION);
+  // A termination signal closes the question unanswered along with the window: ask again
+  // at the next start.
+  if (!plat::IsWindowVisible(FrameWindow)) return;
   // A launcher that cannot be made ends the program here, so the question comes again.
   if (answer == plat::MBID_YES) CreateProgramObject(executablePath);
   State.Settings.FirstUse = 0;

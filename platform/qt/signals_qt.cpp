@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -41,6 +42,11 @@ void CloseOnTerminationSignals(Hwnd frame) {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [window, readEnd = fds[0]] {
     char bytes[16];
     while (::read(readEnd, bytes, sizeof bytes) > 0) {
+    }
+    // A dialog waiting for an answer (the first-use question) is closed unanswered first;
+    // otherwise its own loop would keep the program running with its main window gone.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      if (!modal->close()) break;
     }
     if (window) window->close();
   });

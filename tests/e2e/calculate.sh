@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# The real program on an X server: first-use question, 2+3*4= typed, the result copied to
-# the clipboard, SIGTERM closes the window the normal way, exit status 0, profile written.
+# The real program on an X server: SIGTERM during the first-use question, then the question
+# answered, 2+3*4= typed, the result copied to the clipboard, SIGTERM closes the window the
+# normal way, exit status 0, profile written.
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
+
+# A termination signal while the question waits ends the program normally, unanswered.
+start_zentally "$WORK/asked.cfg"
+find_window "Hello New User!!" >/dev/null
+wait_until_signals_caught
+stop_zentally TERM
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after SIGTERM during the first-use question"
+if grep -qx 'FirstUse=0' "$WORK/asked.INI" 2>/dev/null; then fail "the unanswered question was saved as answered"; fi
+
 start_zentally "$WORK/calc.cfg"
 
 question=$(find_window "Hello New User!!")
