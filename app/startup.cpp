@@ -41,7 +41,7 @@ void AskFirstUseQuestion(const char* executablePath) {
   const int answer = plat::MessageBox(FirstUseText, FirstUseTitle, plat::MB_YESNO | plat::MB_ICONQUESTION);
   // A termination signal closes the question unanswered along with the window: ask again
   // at the next start.
-  if (!plat::IsWindowVisible(FrameWindow)) return;
+  if (plat::TerminationRequested()) return;
   // A launcher that cannot be made ends the program here, so the question comes again.
   if (answer == plat::MBID_YES) CreateProgramObject(executablePath);
   State.Settings.FirstUse = 0;

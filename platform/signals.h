@@ -10,4 +10,7 @@ namespace plat {
 // signal is caught once; a second one of the same kind ends the process at once.
 void CloseOnTerminationSignals(Hwnd frame);
 
+// True once a termination signal has closed the frame (and any dialog it had open).
+bool TerminationRequested();
+
 }  // namespace plat

@@ -21,6 +21,8 @@ constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the pipe, for the signal handler; -1 until set up.
 volatile std::sig_atomic_t g_signalPipe = -1;
+// Set on the main thread when the pipe is read.
+bool g_terminationRequested = false;
 
 extern "C" void WriteSignalByte(int) {
   const int savedErrno = errno;
@@ -30,6 +32,8 @@ extern "C" void WriteSignalByte(int) {
 }
 
 }  // namespace
+
+bool TerminationRequested() { return g_terminationRequested; }
 
 void CloseOnTerminationSignals(Hwnd frame) {
   if (!frame || g_signalPipe >= 0) return;
@@ -43,6 +47,7 @@ void CloseOnTerminationSignals(Hwnd frame) {
     char bytes[16];
     while (::read(readEnd, bytes, sizeof bytes) > 0) {
     }
+    g_terminationRequested = true;
     // A dialog waiting for an answer (the first-use question) is closed unanswered first;
     // otherwise its own loop would keep the program running with its main window gone.
     while (QWidget* modal = QApplication::activeModalWidget()) {
