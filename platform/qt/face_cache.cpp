@@ -180,11 +180,12 @@ FaceGlyph GlyphStore::Glyph(char32_t ch) {
     if (glyphs_.size() >= MaxStoredGlyphs) glyphs_.clear();
     Loaded loaded;
     // A glyph that does not load is drawn as nothing, and measured as nothing.
-    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline)) loaded = Loaded{};
+    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline, loaded.raster)) loaded = Loaded{};
     it = glyphs_.insert(g.index, std::move(loaded));
   }
   g.advanceUnits = it->advanceUnits;
   g.outline = it->outline;
+  g.raster = it->raster;
   return g;
 }
 

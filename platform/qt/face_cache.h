@@ -22,6 +22,7 @@ struct FaceGlyph {
   qreal advanceUnits = 0;
   qreal unitsPerEm = 1;
   QPainterPath outline;
+  std::shared_ptr<const GlyphOutline> raster;  // the same outline, for FreeType to render; may be null
 };
 
 // One face and the glyphs of it that have been measured or drawn, each loaded from the file
@@ -41,6 +42,7 @@ class GlyphStore {
   struct Loaded {
     qreal advanceUnits = 0;
     QPainterPath outline;
+    std::shared_ptr<const GlyphOutline> raster;
   };
 
   QString family_;

@@ -1,6 +1,7 @@
 // Presentation spaces on QPainter: lower-left coordinates, a four-entry palette, outline
 // glyphs scaled to a glyph box whose width and height are set independently.
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -120,9 +121,22 @@ void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   const qreal sy = ScaleY(*ps, g);
   qreal left = x;
   if (align == GlyphAlign::Centre) left -= g.advanceUnits * sx / 2;
+  const qreal top = ps->height - baselineY;
+  if (g.raster && ps->painter.transform().isIdentity()) {
+    // Rendered by FreeType at device resolution and put down pixel for pixel.
+    const qreal ratio = ps->painter.device()->devicePixelRatioF();
+    QPoint at;
+    QImage image = g.raster->Render(sx * ratio, sy * ratio, left * ratio, top * ratio,
+                                    ps->palette[InkEntry].rgb(), at);
+    if (!image.isNull()) {
+      image.setDevicePixelRatio(ratio);
+      ps->painter.drawImage(QPointF(at.x() / ratio, at.y() / ratio), image);
+      return;
+    }
+  }
   // Outlines come in font units with y down from the baseline, as Qt draws.
   QTransform place;
-  place.translate(left, ps->height - baselineY);
+  place.translate(left, top);
   place.scale(sx, sy);
   ps->painter.fillPath(place.map(g.outline), ps->palette[InkEntry]);
 }

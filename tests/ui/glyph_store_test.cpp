@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/face_cache.h"
@@ -82,3 +86,50 @@ TEST(GlyphStore, OutlinesMatchQtsInPlaceAndOrientation) {
 }
 
 }  // namespace
+
+// Glyphs are drawn as FreeType renders them; they must cover the same pixels, as much, as
+// Qt's own fill of the same outline would, at whole and fractional origins and unequal scales.
+TEST(GlyphStore, RenderedGlyphsCoverWhatQtsFillCovers) {
+  const plat::qt::ResolvedFace face = plat::qt::ResolveFace("Times New Roman");
+  struct Placement {
+    double sx, sy, x, y;
+  };
+  const Placement placements[] = {{0.02, 0.02, 20, 60}, {0.03, 0.015, 20.25, 60.5}, {0.012, 0.04, 7.75, 70.125}};
+  for (const char32_t ch : {U'2', U'W', U'\u03C0', U'\u221A'}) {
+    const plat::qt::FaceGlyph glyph = plat::qt::GlyphForCharacter(face, ch);
+    ASSERT_TRUE(glyph.raster) << "U+" << std::hex << static_cast<unsigned>(ch);
+    for (const Placement& p : placements) {
+      QImage ours(100, 100, QImage::Format_ARGB32_Premultiplied);
+      ours.fill(Qt::transparent);
+      QPoint at;
+      const QImage rendered = glyph.raster->Render(p.sx, p.sy, p.x, p.y, qRgb(0, 0, 0), at);
+      ASSERT_FALSE(rendered.isNull());
+      QPainter(&ours).drawImage(at, rendered);
+
+      QImage qts(100, 100, QImage::Format_ARGB32_Premultiplied);
+      qts.fill(Qt::transparent);
+      QPainter painter(&qts);
+      painter.setRenderHint(QPainter::Antialiasing);
+      QTransform place;
+      place.translate(p.x, p.y);
+      place.scale(p.sx, p.sy);
+      painter.fillPath(place.map(glyph.outline), Qt::black);
+      painter.end();
+
+      long oursTotal = 0, qtsTotal = 0;
+      int worst = 0;
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+          const int a = qAlpha(ours.pixel(x, y));
+          const int b = qAlpha(qts.pixel(x, y));
+          oursTotal += a;
+          qtsTotal += b;
+          worst = std::max(worst, std::abs(a - b));
+        }
+      }
+      ASSERT_GT(qtsTotal, 0);
+      EXPECT_NEAR(static_cast<double>(oursTotal) / qtsTotal, 1.0, 0.02) << "U+" << std::hex << static_cast<unsigned>(ch);
+      EXPECT_LE(worst, 48) << "U+" << std::hex << static_cast<unsigned>(ch) << " at " << p.x << ", " << p.y;
+    }
+  }
+}
