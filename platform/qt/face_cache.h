@@ -10,6 +10,7 @@
 #include "platform/qt/font_file.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace plat::qt {
@@ -30,8 +31,9 @@ struct FaceGlyph {
 // face has its own store, as glyph indexes mean nothing across fonts.
 class GlyphStore {
  public:
-  GlyphStore(QString family, std::unique_ptr<FontFile> file);
+  GlyphStore(QString family, std::string path, std::unique_ptr<FontFile> file);
   const QString& Family() const { return family_; }
+  const std::string& Path() const { return path_; }  // the font file
   int UnitsPerEm() const { return file_->UnitsPerEm(); }
   // The glyph index the face maps the character to (0, the missing glyph, when it has none).
   quint32 IndexOf(char32_t ch);
@@ -46,6 +48,7 @@ class GlyphStore {
   };
 
   QString family_;
+  std::string path_;
   std::unique_ptr<FontFile> file_;
   QHash<char32_t, quint32> indexes_;
   QHash<quint32, Loaded> glyphs_;
@@ -64,9 +67,20 @@ struct ResolvedFace {
 // The result is cached by name; copying it is cheap.
 ResolvedFace ResolveFace(std::string_view faceName);
 
-// Resolves what every face needs, the serif face and the configuration's catch-all family.
-// Runs on the thread that loads the font configuration, before any ResolveFace.
+// Faces are resolved from the memo of the last runs when it has them (see face_memo.h),
+// and checked with fontconfig in the font thread once the window has been drawn: a face
+// that changed since is resolved again and the windows drawn again. Without the memo,
+// the thread that loads the configuration at start resolves the serif face every face
+// needs, and the first face waits for it.
+
+// Whether an earlier run left the memo: then start-up need not load fontconfig.
+bool FacesRemembered();
+
+// Runs in the thread that loads the font configuration at start, before any ResolveFace.
 void PrepareFaces();
+
+// Drops every resolved face and the memo as read; the next ResolveFace starts again.
+void ForgetFaces();
 
 // The store of the two that has the character, primary first; null when there is no face.
 GlyphStore* FaceForCharacter(const ResolvedFace& face, char32_t ch);

@@ -19,11 +19,11 @@ std::thread g_loader;
 
 // The thread reads numbers in the configuration under a locale of its own, untouched by the
 // application object setting the process's locale meanwhile.
-void LoadFontConfiguration() {
+void RunWithConfiguration(const std::function<void()>& job) {
   const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   const locale_t previous = cLocale ? uselocale(cLocale) : locale_t{};
   FcInit();
-  PrepareFaces();
+  job();
   if (cLocale) {
     uselocale(previous);
     freelocale(cLocale);
@@ -32,13 +32,17 @@ void LoadFontConfiguration() {
 
 }  // namespace
 
-void StartFontConfiguration() {
-  if (g_loader.joinable()) return;
-  // A program that ends without asking for a face still waits for the thread, before the
-  // faces it prepares are destroyed.
+void RunFontJob(std::function<void()> job) {
+  WaitForFontConfiguration();
+  // A program that ends with the thread still running waits for it, before the faces it
+  // prepares are destroyed.
   static const bool waitAtExit = std::atexit(WaitForFontConfiguration) == 0;
   (void)waitAtExit;
-  g_loader = std::thread(LoadFontConfiguration);
+  g_loader = std::thread([job = std::move(job)] { RunWithConfiguration(job); });
+}
+
+void StartFontConfiguration() {
+  if (!g_loader.joinable() && !FacesRemembered()) RunFontJob(PrepareFaces);
 }
 
 void WaitForFontConfiguration() {

@@ -51,6 +51,7 @@ start_xvfb() {
 start_zentally() {
   mkdir -p "$WORK/home"
   HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local/share" \
+    XDG_CACHE_HOME="$WORK/home/.cache" \
     "$ZENTALLY" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
   APP_PID=$!
 }
