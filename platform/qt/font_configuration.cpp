@@ -1,7 +1,9 @@
 // fontconfig reads its configuration files and font caches on first use, several
 // milliseconds a first paint would otherwise wait for. It needs nothing from the window
 // system, so it is loaded in a thread while the application object connects to the display
-// and the window is built, and joined only when the first face is wanted.
+// and the window is built, and joined only when the first face is wanted. When the faces
+// are remembered from an earlier run, it is loaded only after the first paint, in the same
+// thread, to check them.
 #include "platform/qt/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
