@@ -3,14 +3,15 @@
 # display, in interleaved rounds, and runs the command and display-format benchmarks.
 # Prints a table with the ratios to each peer and writes it to bench/RESULTS.md.
 #
-#   bench/run.sh [rounds]          (default 9; at least 9 for the published table)
+#   bench/run.sh [rounds]          (default 15; at least 9 for the published table: single
+#                                   runs vary widely on a shared machine)
 #
 # Environment: ZENTALLY_BENCH_BUILD  the Release build folder (default build/bench-release)
 #              BENCH_KEEP_RAW=1     keep the raw per-run lines beside RESULTS.md
-# bench/NOTES.md, when present, is appended to RESULTS.md: the analysis of a missed goal.
+# bench/NOTES.md, when present, is appended to RESULTS.md: where the start-up time goes.
 set -euo pipefail
 
-rounds=${1:-9}
+rounds=${1:-15}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTALLY_BENCH_BUILD:-$root/build/bench-release}
 results=$root/bench/RESULTS.md
