@@ -52,7 +52,8 @@ constexpr FT_Outline_Funcs PathWalk = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
 
 }  // namespace
 
-// Glyph images are for label and display sizes; a glyph box beyond this is drawn as a path.
+// Glyph images are for label and display sizes; a glyph larger than this, or scaled by
+// more pixels per font unit, is drawn as a path.
 constexpr int MaxRenderedSide = 2048;
 
 GlyphOutline::GlyphOutline(std::shared_ptr<FreeTypeLibrary> library) : library_(std::move(library)) {}
@@ -64,58 +65,76 @@ GlyphOutline::~GlyphOutline() {
   }
 }
 
-QImage GlyphOutline::Render(double sx, double sy, double originX, double originY, QRgb ink, QPoint& topLeft) const {
-  if (!outline_ || outline_->n_points == 0 || !(sx > 0) || !(sy > 0)) return {};
-  const double scaleLimit = static_cast<double>(MaxRenderedSide) * 64;  // keeps the 16.16 matrix in range
-  if (sx * 64 > scaleLimit || sy * 64 > scaleLimit) return {};
-  FT_Outline scaled{};
-  if (FT_Outline_New(library_->Get(), outline_->n_points, outline_->n_contours, &scaled) != 0) return {};
-  FT_Outline_Copy(outline_, &scaled);
-  // Font units to 26.6 device pixels, y up.
-  FT_Matrix matrix{};
-  matrix.xx = static_cast<FT_Fixed>(std::lround(sx * 64 * 65536));
-  matrix.yy = static_cast<FT_Fixed>(std::lround(sy * 64 * 65536));
-  FT_Outline_Transform(&scaled, &matrix);
-  // The origin's fraction of a pixel goes into the outline; the whole pixels into topLeft.
-  const double whole_x = std::floor(originX);
-  const double whole_y = std::floor(originY);
-  FT_Outline_Translate(&scaled, static_cast<FT_Pos>(std::lround((originX - whole_x) * 64)),
-                       static_cast<FT_Pos>(std::lround(-(originY - whole_y) * 64)));
-  FT_BBox box{};
-  FT_Outline_Get_CBox(&scaled, &box);
-  const FT_Pos left = box.xMin >> 6;
-  const FT_Pos bottom = box.yMin >> 6;
-  const FT_Pos right = (box.xMax + 63) >> 6;
-  const FT_Pos top = (box.yMax + 63) >> 6;
-  const FT_Pos width = right - left;
-  const FT_Pos height = top - bottom;
-  QImage image;
-  if (width > 0 && height > 0 && width <= MaxRenderedSide && height <= MaxRenderedSide) {
-    FT_Outline_Translate(&scaled, -left * 64, -bottom * 64);
-    const int pitch = static_cast<int>((width + 3) & ~3);
-    std::vector<unsigned char> coverage(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height), 0);
-    FT_Bitmap bitmap{};
-    bitmap.rows = static_cast<unsigned>(height);
-    bitmap.width = static_cast<unsigned>(width);
-    bitmap.pitch = pitch;
-    bitmap.buffer = coverage.data();
-    bitmap.num_grays = 256;
-    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-    if (FT_Outline_Get_Bitmap(library_->Get(), &scaled, &bitmap) == 0) {
-      image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
-      for (int row = 0; row < height; ++row) {
-        const unsigned char* from = coverage.data() + static_cast<std::size_t>(row) * pitch;
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < width; ++column) {
-          const int alpha = from[column];
-          to[column] = alpha == 0 ? 0u : qPremultiply(qRgba(qRed(ink), qGreen(ink), qBlue(ink), alpha));
-        }
-      }
-      // The bitmap's first row is its top: y up in the outline, y down on the device.
-      topLeft = QPoint(static_cast<int>(whole_x) + static_cast<int>(left), static_cast<int>(whole_y) - static_cast<int>(top));
-    }
+namespace {
+
+// The rendered spans, written straight into the image in the ink colour.
+struct SpanTarget {
+  QImage* image;
+  int height;
+  QRgb ink;
+};
+
+void WriteSpans(int y, int count, const FT_Span* spans, void* user) {
+  const auto* target = static_cast<const SpanTarget*>(user);
+  const int row = target->height - 1 - y;  // y up in the outline, down in the image
+  if (row < 0 || row >= target->height) return;
+  auto* line = reinterpret_cast<QRgb*>(target->image->scanLine(row));
+  for (int i = 0; i < count; ++i) {
+    const QRgb colour = qPremultiply(
+        qRgba(qRed(target->ink), qGreen(target->ink), qBlue(target->ink), spans[i].coverage));
+    QRgb* pixel = line + spans[i].x;
+    for (int n = spans[i].len; n > 0; --n) *pixel++ = colour;
   }
-  FT_Outline_Done(library_->Get(), &scaled);
+}
+
+}  // namespace
+
+QImage GlyphOutline::Render(double sx, double sy, double originX, double originY, QRgb ink, QPoint& topLeft) const {
+  if (!outline_ || outline_->n_points <= 0 || !(sx > 0) || !(sy > 0)) return {};
+  if (sx > MaxRenderedSide || sy > MaxRenderedSide) return {};
+  // Font units to 26.6 device pixels, y up, the origin's fraction of a pixel included; the
+  // whole pixels go into topLeft. The points are scaled into a buffer of this thread's;
+  // contours and tags are the glyph's own.
+  const double wholeX = std::floor(originX);
+  const double wholeY = std::floor(originY);
+  const double shiftX = (originX - wholeX) * 64;
+  const double shiftY = -(originY - wholeY) * 64;
+  thread_local std::vector<FT_Vector> points;
+  points.resize(static_cast<std::size_t>(outline_->n_points));
+  FT_Pos xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  for (int i = 0; i < outline_->n_points; ++i) {
+    const FT_Pos x = static_cast<FT_Pos>(std::lround(outline_->points[i].x * sx * 64 + shiftX));
+    const FT_Pos y = static_cast<FT_Pos>(std::lround(outline_->points[i].y * sy * 64 + shiftY));
+    points[static_cast<std::size_t>(i)] = FT_Vector{x, y};
+    if (i == 0 || x < xMin) xMin = x;
+    if (i == 0 || x > xMax) xMax = x;
+    if (i == 0 || y < yMin) yMin = y;
+    if (i == 0 || y > yMax) yMax = y;
+  }
+  const FT_Pos left = xMin >> 6;
+  const FT_Pos bottom = yMin >> 6;
+  const FT_Pos width = ((xMax + 63) >> 6) - left;
+  const FT_Pos height = ((yMax + 63) >> 6) - bottom;
+  if (width <= 0 || height <= 0 || width > MaxRenderedSide || height > MaxRenderedSide) return {};
+  for (FT_Vector& p : points) {
+    p.x -= left * 64;
+    p.y -= bottom * 64;
+  }
+  FT_Outline scaled = *outline_;
+  scaled.points = points.data();
+
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.fill(0);
+  SpanTarget target{&image, static_cast<int>(height), ink};
+  FT_Raster_Params params{};
+  params.source = &scaled;
+  params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+  params.gray_spans = WriteSpans;
+  params.user = &target;
+  params.clip_box = FT_BBox{0, 0, width, height};
+  if (FT_Outline_Render(library_->Get(), &scaled, &params) != 0) return {};
+  topLeft = QPoint(static_cast<int>(wholeX) + static_cast<int>(left), static_cast<int>(wholeY) - static_cast<int>(bottom + height));
   return image;
 }
 
