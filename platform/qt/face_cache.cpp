@@ -174,11 +174,12 @@ class FaceCache {
     // The serif face is the default face whenever that is known: the same font, the same glyphs.
     if (key.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) face.primary = StoreFor(ResolutionOf(key));
     if (!face.primary) face.primary = face.fallback;
+    memo_.Save();  // what fontconfig answered for this face, in one write
     return face;
   }
 
   // From this run's answers, else from the memo (checked with fontconfig after the paint),
-  // else from fontconfig, whose answer the memo then keeps for the next start.
+  // else from fontconfig, whose answer the memo then keeps for the next start (Build saves it).
   Resolution ResolutionOf(const QString& key) {
     const auto known = resolutions_.find(key);
     if (known != resolutions_.end()) return known->second;
@@ -203,7 +204,6 @@ class FaceCache {
       answer = resolver_->Resolve(key);
     }
     memo_.Remember(key, answer);
-    memo_.Save();
     return resolutions_[key] = answer;
   }
 
@@ -294,12 +294,11 @@ FaceGlyph GlyphStore::Glyph(char32_t ch) {
     if (glyphs_.size() >= MaxStoredGlyphs) glyphs_.clear();
     Loaded loaded;
     // A glyph that does not load is drawn as nothing, and measured as nothing.
-    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline, loaded.raster)) loaded = Loaded{};
+    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline)) loaded = Loaded{};
     it = glyphs_.insert(g.index, std::move(loaded));
   }
   g.advanceUnits = it->advanceUnits;
   g.outline = it->outline;
-  g.raster = it->raster;
   return g;
 }
 

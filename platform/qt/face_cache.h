@@ -15,15 +15,16 @@
 
 namespace plat::qt {
 
-// A glyph ready to draw: its index, design advance and outline in font units (y down from
-// the baseline, as Qt draws), and the face's units per em to scale them with.
+// A glyph ready to draw: its index, design advance and outline in font units, and the
+// face's units per em to scale them with.
 struct FaceGlyph {
   bool valid = false;  // false when no face could be loaded
   quint32 index = 0;
   qreal advanceUnits = 0;
   qreal unitsPerEm = 1;
-  QPainterPath outline;
-  std::shared_ptr<const GlyphOutline> raster;  // the same outline, for FreeType to render; may be null
+  std::shared_ptr<const GlyphOutline> outline;  // null for a glyph with no outline
+  // The outline as a path, y down from the baseline as Qt draws; empty without an outline.
+  QPainterPath Path() const { return outline ? outline->Path() : QPainterPath(); }
 };
 
 // One face and the glyphs of it that have been measured or drawn, each loaded from the file
@@ -43,8 +44,7 @@ class GlyphStore {
  private:
   struct Loaded {
     qreal advanceUnits = 0;
-    QPainterPath outline;
-    std::shared_ptr<const GlyphOutline> raster;
+    std::shared_ptr<const GlyphOutline> outline;
   };
 
   QString family_;

@@ -5,9 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -103,8 +101,8 @@ QImage GlyphOutline::Render(double sx, double sy, double originX, double originY
   points.resize(static_cast<std::size_t>(outline_->n_points));
   FT_Pos xMin = 0, yMin = 0, xMax = 0, yMax = 0;
   for (int i = 0; i < outline_->n_points; ++i) {
-    const FT_Pos x = static_cast<FT_Pos>(std::lround(outline_->points[i].x * sx * 64 + shiftX));
-    const FT_Pos y = static_cast<FT_Pos>(std::lround(outline_->points[i].y * sy * 64 + shiftY));
+    const FT_Pos x = static_cast<FT_Pos>(std::lround(static_cast<double>(outline_->points[i].x) * sx * 64 + shiftX));
+    const FT_Pos y = static_cast<FT_Pos>(std::lround(static_cast<double>(outline_->points[i].y) * sy * 64 + shiftY));
     points[static_cast<std::size_t>(i)] = FT_Vector{x, y};
     if (i == 0 || x < xMin) xMin = x;
     if (i == 0 || x > xMax) xMax = x;
@@ -138,6 +136,13 @@ QImage GlyphOutline::Render(double sx, double sy, double originX, double originY
   return image;
 }
 
+QPainterPath GlyphOutline::Path() const {
+  QPainterPath path;
+  if (!outline_ || FT_Outline_Decompose(outline_, &PathWalk, &path) != 0) return {};
+  if (path.elementCount() > 0) path.closeSubpath();
+  return path;
+}
+
 std::shared_ptr<FreeTypeLibrary> OpenFreeTypeLibrary() {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return nullptr;
@@ -167,26 +172,21 @@ int FontFile::UnitsPerEm() const { return face_->units_per_EM; }
 
 quint32 FontFile::IndexOf(char32_t ch) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(ch)); }
 
-bool FontFile::Load(quint32 glyphIndex, qreal& advanceUnits, QPainterPath& outline,
-                    std::shared_ptr<const GlyphOutline>& rasterOutline) {
+bool FontFile::Load(quint32 glyphIndex, qreal& advanceUnits, std::shared_ptr<const GlyphOutline>& outline) {
   if (FT_Load_Glyph(face_, glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return false;
   const FT_GlyphSlot slot = face_->glyph;
   advanceUnits = static_cast<qreal>(slot->metrics.horiAdvance);
-  QPainterPath path;
-  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    if (FT_Outline_Decompose(&slot->outline, &PathWalk, &path) != 0) return false;
-    if (path.elementCount() > 0) path.closeSubpath();
-    std::shared_ptr<GlyphOutline> copy(new GlyphOutline(library_));
-    copy->outline_ = new FT_Outline{};
-    if (FT_Outline_New(library_->Get(), slot->outline.n_points, slot->outline.n_contours, copy->outline_) == 0) {
-      FT_Outline_Copy(&slot->outline, copy->outline_);
-      rasterOutline = std::move(copy);
-    } else {
-      delete copy->outline_;
-      copy->outline_ = nullptr;
-    }
+  outline.reset();
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return true;
+  std::shared_ptr<GlyphOutline> copy(new GlyphOutline(library_));
+  copy->outline_ = new FT_Outline{};
+  if (FT_Outline_New(library_->Get(), slot->outline.n_points, slot->outline.n_contours, copy->outline_) != 0) {
+    delete copy->outline_;
+    copy->outline_ = nullptr;
+    return false;
   }
-  outline = std::move(path);
+  FT_Outline_Copy(&slot->outline, copy->outline_);
+  outline = std::move(copy);
   return true;
 }
 

@@ -35,6 +35,10 @@ class GlyphOutline {
   // is too large to render this way.
   QImage Render(double sx, double sy, double originX, double originY, QRgb ink, QPoint& topLeft) const;
 
+  // The outline as a path in font units, y down from the baseline, with the fill rule Qt's
+  // own glyph paths have; made on demand, for glyphs too large to render as images.
+  QPainterPath Path() const;
+
  private:
   friend class FontFile;
   explicit GlyphOutline(std::shared_ptr<FreeTypeLibrary> library);
@@ -53,11 +57,9 @@ class FontFile {
   int UnitsPerEm() const;
   // The glyph the face maps the character to; 0, the missing glyph, when it has none.
   quint32 IndexOf(char32_t ch) const;
-  // The advance and the outline of a glyph in font units: as a path, y down from the
-  // baseline, with the fill rule Qt's own glyph paths have, and as FreeType's outline (null
-  // for a glyph with no outline). False when the glyph cannot be loaded.
-  bool Load(quint32 glyphIndex, qreal& advanceUnits, QPainterPath& outline,
-            std::shared_ptr<const GlyphOutline>& rasterOutline);
+  // The advance and the outline of a glyph in font units (the outline null for a glyph that
+  // has none). False when the glyph cannot be loaded.
+  bool Load(quint32 glyphIndex, qreal& advanceUnits, std::shared_ptr<const GlyphOutline>& outline);
 
  private:
   FontFile(std::shared_ptr<FreeTypeLibrary> library, FT_FaceRec_* face);

@@ -116,17 +116,17 @@ TextBox QueryTextBox(Hps ps, char32_t glyph) {
 void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   if (!ps) return;
   const qt::FaceGlyph g = GlyphOf(*ps, glyph);
-  if (!g.valid || ps->boxWidth == 0 || ps->boxHeight == 0) return;
+  if (!g.outline || ps->boxWidth == 0 || ps->boxHeight == 0) return;
   const qreal sx = ScaleX(*ps, g);
   const qreal sy = ScaleY(*ps, g);
   qreal left = x;
   if (align == GlyphAlign::Centre) left -= g.advanceUnits * sx / 2;
   const qreal top = ps->height - baselineY;
-  if (g.raster && ps->painter.transform().isIdentity()) {
+  if (ps->painter.transform().isIdentity()) {
     // Rendered by FreeType at device resolution and put down pixel for pixel.
     const qreal ratio = ps->painter.device()->devicePixelRatioF();
     QPoint at;
-    QImage image = g.raster->Render(sx * ratio, sy * ratio, left * ratio, top * ratio,
+    QImage image = g.outline->Render(sx * ratio, sy * ratio, left * ratio, top * ratio,
                                     ps->palette[InkEntry].rgb(), at);
     if (!image.isNull()) {
       image.setDevicePixelRatio(ratio);
@@ -138,7 +138,7 @@ void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   QTransform place;
   place.translate(left, top);
   place.scale(sx, sy);
-  ps->painter.fillPath(place.map(g.outline), ps->palette[InkEntry]);
+  ps->painter.fillPath(place.map(g.Path()), ps->palette[InkEntry]);
 }
 
 void DrawLine(Hps ps, int x1, int y1, int x2, int y2) {

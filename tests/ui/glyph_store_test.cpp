@@ -62,7 +62,7 @@ TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {
         EXPECT_EQ(glyph.index, index) << name << " U+" << std::hex << static_cast<unsigned>(ch);
         EXPECT_EQ(glyph.advanceUnits, advance.x()) << name << " U+" << std::hex << static_cast<unsigned>(ch);
         EXPECT_EQ(glyph.unitsPerEm, font.unitsPerEm()) << name;
-        EXPECT_TRUE(SameOutline(glyph.outline, font.pathForGlyph(index))) << name << " U+" << std::hex << static_cast<unsigned>(ch);
+        EXPECT_TRUE(SameOutline(glyph.Path(), font.pathForGlyph(index))) << name << " U+" << std::hex << static_cast<unsigned>(ch);
       }
     }
   }
@@ -79,9 +79,9 @@ TEST(GlyphStore, OutlinesMatchQtsInPlaceAndOrientation) {
     ASSERT_TRUE(glyph.valid);
     ASSERT_NE(glyph.index, 0u) << "U+" << std::hex << static_cast<unsigned>(ch);
     const QPainterPath qts = qtFont.pathForGlyph(glyph.index);
-    EXPECT_TRUE(SameOutline(glyph.outline, qts)) << "U+" << std::hex << static_cast<unsigned>(ch);
+    EXPECT_TRUE(SameOutline(glyph.Path(), qts)) << "U+" << std::hex << static_cast<unsigned>(ch);
     // Above the baseline is negative y: the top of every one of these glyphs.
-    EXPECT_LT(glyph.outline.boundingRect().top(), 0) << "U+" << std::hex << static_cast<unsigned>(ch);
+    EXPECT_LT(glyph.Path().boundingRect().top(), 0) << "U+" << std::hex << static_cast<unsigned>(ch);
   }
 }
 
@@ -97,12 +97,12 @@ TEST(GlyphStore, RenderedGlyphsCoverWhatQtsFillCovers) {
   const Placement placements[] = {{0.02, 0.02, 20, 60}, {0.03, 0.015, 20.25, 60.5}, {0.012, 0.04, 7.75, 70.125}};
   for (const char32_t ch : {U'2', U'W', U'\u03C0', U'\u221A'}) {
     const plat::qt::FaceGlyph glyph = plat::qt::GlyphForCharacter(face, ch);
-    ASSERT_TRUE(glyph.raster) << "U+" << std::hex << static_cast<unsigned>(ch);
+    ASSERT_TRUE(glyph.outline) << "U+" << std::hex << static_cast<unsigned>(ch);
     for (const Placement& p : placements) {
       QImage ours(100, 100, QImage::Format_ARGB32_Premultiplied);
       ours.fill(Qt::transparent);
       QPoint at;
-      const QImage rendered = glyph.raster->Render(p.sx, p.sy, p.x, p.y, qRgb(0, 0, 0), at);
+      const QImage rendered = glyph.outline->Render(p.sx, p.sy, p.x, p.y, qRgb(0, 0, 0), at);
       ASSERT_FALSE(rendered.isNull());
       QPainter(&ours).drawImage(at, rendered);
 
@@ -113,7 +113,7 @@ TEST(GlyphStore, RenderedGlyphsCoverWhatQtsFillCovers) {
       QTransform place;
       place.translate(p.x, p.y);
       place.scale(p.sx, p.sy);
-      painter.fillPath(place.map(glyph.outline), Qt::black);
+      painter.fillPath(place.map(glyph.Path()), Qt::black);
       painter.end();
 
       long oursTotal = 0, qtsTotal = 0;
