@@ -24,9 +24,16 @@ double ScaleByPowerOfTen(double value, double exponent) {
   return static_cast<double>(static_cast<long double>(value) / power);
 }
 
-// The logarithm in extended precision: in double, log10(999999999999999) rounds up to 15.
+// floor(log10(|value|)), with the logarithm in extended precision: in double,
+// log10(999999999999999) rounds up to 15. A value that is the double nearest a power of ten
+// takes that power: 1e23 is the double 9.9999999999999992e22, and it shows as 1e+023, while
+// 9.9999999999999e20 lies below the double 1e21 and keeps the exponent 20.
 double DecimalExponent(double value) {
-  return static_cast<double>(floorl(log10l(fabsl(static_cast<long double>(value)))));
+  const long double magnitude = fabsl(static_cast<long double>(value));
+  long double exponent = floorl(log10l(magnitude));
+  const auto nextPower = static_cast<double>(powl(10.0L, exponent + 1));
+  if (magnitude >= nextPower) exponent += 1;
+  return static_cast<double>(exponent);
 }
 
 // A damaged settings profile may hold any count of decimals; more than the largest count
@@ -70,13 +77,8 @@ void FormatDecimal(FormatText& text, double value) {
   if (exponent > 0 && !scientific) precision = std::max(0, DecimalDigitsAfterPoint - static_cast<int>(exponent));
   text[0] = '\0';
   AppendText(text, "%.*f", precision, value);
-  // 1e23 is the double 9.9999999999999992e22: its mantissa rounds up to 10 and shows as
-  // 1e+023, not 10e+022.
-  if (scientific && std::strncmp(text + (text[0] == '-'), "10", 2) == 0) {
-    exponent += 1;
-    text[0] = '\0';
-    AppendText(text, "%.*f", precision, value / 10);
-  }
+  // A mantissa that rounds up to 10 stays 10 with its exponent: 9.9999999999999e20 shows
+  // 10e+020.
   TrimTrailingZeros(text);
   if (scientific) AppendExponent(text, exponent);
 }

@@ -44,7 +44,10 @@ TEST_F(DecimalFormats, Decimal) {
       {"twelve places below 1", 0.000123456789012345, "0.000123456789"},
       {"below 1e-8 switches to exponent", 9.5e-9, "9.5e[1E]-009[16]"},
       {"smallest subnormal keeps its mantissa", 4.9406564584124654e-324, "4.940656458412e[1E]-324[16]"},
-      {"mantissa rounding to 10 moves the exponent", 1e23, "1e[1E]+023[16]"},
+      {"the double nearest 1e23 takes its exponent", 1e23, "1e[1E]+023[16]"},
+      {"the double nearest 1e-9 takes its exponent", 1e-9, "1e[1E]-009[16]"},
+      {"mantissa rounding to 10 keeps its exponent", 9.9999999999999e20, "10e[1E]+020[16]"},
+      {"negative mantissa rounding to 10", -9.99999999999996e-10, "-10e[1E]-010[16]"},
       {"largest double", -1.7976931348623157e308, "-1.797693134862e[1E]+308[16]"},
       {"zero", 0, "0"},
   };
@@ -71,6 +74,7 @@ TEST_F(DecimalFormats, FixedScientificEngineering) {
       {{"sci negative", -0.5, 4, "-5.0000e[1E]-001[16]"}, FormatScientific},
       {{"sci zero", 0, 4, "0.0000e[1E]+000[16]"}, FormatScientific},
       {{"sci mantissa rounds to 10", 9.99999, 4, "10.0000e[1E]+000[16]"}, FormatScientific},
+      {{"sci of the double nearest 1e23", 1e23, 3, "1.000e[1E]+023[16]"}, FormatScientific},
       {{"sci two-digit exponent", 1e-10, 3, "1.000e[1E]-010[16]"}, FormatScientific},
       {{"sci subnormal", 4.9406564584124654e-324, 3, "4.941e[1E]-324[16]"}, FormatScientific},
       {{"eng", 12345.678, 4, "12.3457e[1E]+003[16]"}, FormatEngineering},
@@ -92,6 +96,8 @@ TEST_F(DecimalFormats, CommaAndCurrency) {
       {"sign stays outside the groups", -1234.5, "-1,234.5"},
       {"three digits after a sign", -123, "-123"},
       {"exponent form untouched", 1.5e20, "1.5e[1E]+020[16]"},
+      {"mantissa rounding to 10 keeps its exponent", 9.9999999999999e20, "10e[1E]+020[16]"},
+      {"fifteen integer digits grouped", 999999999999999, "999,999,999,999,999"},
   };
   for (const ValueRow& row : comma) {
     FormatComma(text, row.value);
