@@ -3,7 +3,6 @@
 // alike, so a store shared between faces would draw one face's shapes in another.
 #include <gtest/gtest.h>
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -37,11 +36,10 @@ constexpr qreal OutlineToleranceUnits = 2;
                                        << b.right() << ", " << b.bottom() << ")";
 }
 
-// Qt's own reading of the same face, at a pixel size of its units per em: font units.
+// Qt's own reading of the same font file, at a pixel size of its units per em: font units.
+// (A family name alone may name several files: the URW fonts come as Type 1 and OpenType.)
 QRawFont QtsFont(const plat::qt::GlyphStore& store) {
-  QRawFont font = QRawFont::fromFont(QFont(store.Family()));
-  font.setPixelSize(store.UnitsPerEm());
-  return font;
+  return QRawFont(QString::fromStdString(store.Path()), store.UnitsPerEm());
 }
 
 TEST(GlyphStore, EveryFaceKeepsItsOwnOutlines) {

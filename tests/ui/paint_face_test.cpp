@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,30 +19,49 @@
 
 namespace {
 
-struct FaceCase {
-  const char* name;
-  const char* family;
-};
+// The family fontconfig itself answers for a name, as fc-match prints it.
+std::string ConfiguredFamily(const std::string& name) {
+  const std::string command = "fc-match -f '%{family[0]}' '" + name + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string family;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) family += buffer;
+  ::pclose(pipe);
+  return family;
+}
 
+std::string ResolvedFamily(const char* name) {
+  const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
+  if (!face.primary) return "(none)";
+  EXPECT_GT(face.primary->UnitsPerEm(), 0) << name;
+  return face.primary->Family().toStdString();
+}
+
+// The faces the test dependencies install answer to their own names; other names take the
+// face the font configuration substitutes, whichever that is on this machine (with the URW
+// fonts installed, "Courier" is Nimbus Mono PS rather than Liberation Mono).
 TEST(FaceCache, ResolvesNamesToInstalledFaces) {
-  const FaceCase cases[] = {
-      {"Times New Roman", "Liberation Serif"},
-      {"Courier", "Liberation Mono"},
-      {"Helvetica", "Liberation Sans"},
-      {"DejaVu Sans", "DejaVu Sans"},
-      // Old names the font configuration does not know.
-      {"Tms Rmn", "Liberation Serif"},
-      {"Helv", "Liberation Sans"},
-      // A face the machine lacks falls to a serif face, not to the configuration's sans.
-      {"No Such Face At All", "Liberation Serif"},
-      {"", "Liberation Serif"},
-  };
-  for (const FaceCase& c : cases) {
-    const plat::qt::ResolvedFace face = plat::qt::ResolveFace(c.name);
-    ASSERT_TRUE(face.primary) << c.name;
-    EXPECT_EQ(face.primary->Family().toStdString(), c.family) << c.name;
-    EXPECT_GT(face.primary->UnitsPerEm(), 0) << c.name;
+  for (const char* installed : {"Liberation Serif", "Liberation Mono", "Liberation Sans", "DejaVu Sans"})
+    EXPECT_EQ(ResolvedFamily(installed), installed);
+  for (const char* alias : {"Times New Roman", "Courier", "Helvetica"}) {
+    const std::string configured = ConfiguredFamily(alias);
+    ASSERT_FALSE(configured.empty()) << "fc-match gave no family for " << alias;
+    EXPECT_EQ(ResolvedFamily(alias), configured) << alias;
   }
+  struct SameAs {
+    const char* name;
+    const char* as;
+  };
+  const SameAs cases[] = {
+      // Old names the font configuration does not know.
+      {"Tms Rmn", "Times New Roman"},
+      {"Helv", "Helvetica"},
+      // A face the machine lacks falls to the serif face, not to the configuration's sans.
+      {"No Such Face At All", "Times New Roman"},
+      {"", "Times New Roman"},
+  };
+  for (const SameAs& c : cases) EXPECT_EQ(ResolvedFamily(c.name), ResolvedFamily(c.as)) << c.name;
 }
 
 TEST(FaceCache, EveryLabelGlyphHasAnOutline) {
