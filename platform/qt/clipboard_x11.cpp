@@ -40,7 +40,12 @@ struct FreeDeleter {
 template <class T>
 using XcbPtr = std::unique_ptr<T, FreeDeleter>;  // events and replies come from malloc
 
-enum class Outcome { Text, Refused, NoAnswer };
+enum class Outcome {
+  Text,
+  Refused,   // no text of that type: another type may be asked for
+  NotText,   // data of another type whatever was asked for (an image): asking again gives the same
+  NoAnswer,  // the time ran out or the connection broke
+};
 
 struct Answer {
   Outcome outcome = Outcome::NoAnswer;
@@ -94,10 +99,10 @@ class Requestor {
  private:
   bool Open();
   void Close();
-  void MakeWindow();
-  // After a transfer in increments was given up: the owner waits for a deletion that will
-  // not come, so the next Paste uses a new window and sees nothing of the old transfer.
-  void ReplaceWindow();
+  // After a transfer in increments was left unfinished at the deadline: its owner waits for a
+  // deletion of the old property, so the next Paste takes a property of another name and the
+  // old transfer hears nothing more.
+  void TakeNewProperty();
   XcbPtr<xcb_generic_event_t> NextEvent(Clock::time_point deadline);
   std::optional<xcb_timestamp_t> ServerTime(Clock::time_point deadline);
   Answer Convert(xcb_atom_t target, xcb_timestamp_t time, Clock::time_point deadline);
@@ -112,6 +117,7 @@ class Requestor {
   xcb_atom_t utf8String_ = XCB_NONE;
   xcb_atom_t incr_ = XCB_NONE;
   xcb_atom_t property_ = XCB_NONE;  // where owners put their answers
+  unsigned propertyGeneration_ = 0;
 };
 
 bool Requestor::Open() {
@@ -147,7 +153,10 @@ bool Requestor::Open() {
     Close();
     return false;
   }
-  MakeWindow();
+  window_ = xcb_generate_id(connection_);
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(connection_, 0, window_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
   return true;
 }
 
@@ -157,26 +166,25 @@ void Requestor::Close() {
   window_ = XCB_NONE;
 }
 
-void Requestor::MakeWindow() {
-  window_ = xcb_generate_id(connection_);
-  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_create_window(connection_, 0, window_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+void Requestor::TakeNewProperty() {
+  const std::string name = "ZENTALLY_CLIPBOARD_" + std::to_string(++propertyGeneration_);
+  const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
+  if (reply) {
+    property_ = reply->atom;
+  } else {
+    Close();
+  }
 }
 
-void Requestor::ReplaceWindow() {
-  xcb_destroy_window(connection_, window_);
-  MakeWindow();
-  xcb_flush(connection_);
-}
-
-// The next event, or null once the deadline has passed or the connection broke.
+// The next event, or null once the deadline has passed (a stream of events does not hold it
+// off) or the connection broke.
 XcbPtr<xcb_generic_event_t> Requestor::NextEvent(Clock::time_point deadline) {
   for (;;) {
-    if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return XcbPtr<xcb_generic_event_t>(event);
-    if (xcb_connection_has_error(connection_)) return nullptr;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return nullptr;
+    if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return XcbPtr<xcb_generic_event_t>(event);
+    if (xcb_connection_has_error(connection_)) return nullptr;
     pollfd socket{xcb_get_file_descriptor(connection_), POLLIN, 0};
     poll(&socket, 1, static_cast<int>(left.count()));  // ready, interrupted or timed out: look again
   }
@@ -225,43 +233,53 @@ Answer Requestor::ReadProperty(xcb_atom_t property, Clock::time_point deadline) 
                 std::string(value, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))));
 }
 
+// Every piece is deleted once read, which asks for the next one. What is not wanted (past the
+// cut, or not text) is deleted unread, so that the owner finishes the transfer.
 Answer Requestor::ReadIncrements(xcb_atom_t property, Clock::time_point deadline) {
   xcb_delete_property(connection_, window_, property);  // asks for the first piece
   xcb_flush(connection_);
   std::string bytes;
-  xcb_atom_t type = XCB_NONE;
+  xcb_atom_t type = utf8String_;  // an empty text has no piece to tell its type
   std::uint8_t format = 8;
+  bool first = true;
+  bool wanted = true;
   for (;;) {
     const XcbPtr<xcb_generic_event_t> event = NextEvent(deadline);
     if (!event) {
-      if (connection_ && !xcb_connection_has_error(connection_)) ReplaceWindow();
+      if (connection_ && !xcb_connection_has_error(connection_)) TakeNewProperty();
       return {};
     }
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
     if (notify->window != window_ || notify->atom != property || notify->state != XCB_PROPERTY_NEW_VALUE) continue;
-    // Reading the whole piece deletes it, which asks for the next one.
-    const std::uint32_t words = static_cast<std::uint32_t>((MaxX11ClipboardText - bytes.size()) / 4 + 1);
+    // One byte past the cut is read, to know that the text is longer. A read of all that is
+    // left deletes the piece.
+    const std::size_t room = wanted ? MaxX11ClipboardText + 1 - bytes.size() : 0;
     const XcbPtr<xcb_get_property_reply_t> piece(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
+        connection_,
+        xcb_get_property(connection_, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         static_cast<std::uint32_t>((room + 3) / 4)),
         nullptr));
     if (!piece) return {};
     const auto length = static_cast<std::size_t>(xcb_get_property_value_length(piece.get()));
-    if (length == 0) break;  // the empty piece: the whole text has come
-    type = piece->type;
-    format = piece->format;
-    bytes.append(static_cast<const char*>(xcb_get_property_value(piece.get())), length);
-    if (bytes.size() > MaxX11ClipboardText || piece->bytes_after > 0) {
-      ReplaceWindow();  // the rest is not wanted
-      break;
+    if (length == 0 && piece->bytes_after == 0) break;  // the empty piece: all has come
+    if (first) {
+      type = piece->type;
+      format = piece->format;
+      first = false;
+      wanted = wanted && (type == utf8String_ || type == XCB_ATOM_STRING);
     }
+    if (wanted) bytes.append(static_cast<const char*>(xcb_get_property_value(piece.get())), length);
+    if (bytes.size() > MaxX11ClipboardText) wanted = false;
+    if (piece->bytes_after > 0) xcb_delete_property(connection_, window_, property);
+    xcb_flush(connection_);
   }
   return Decode(type, format, std::move(bytes));
 }
 
 // Only 8-bit text types are read: UTF8_STRING as it is, STRING as Latin-1.
 Answer Requestor::Decode(xcb_atom_t type, std::uint8_t format, std::string bytes) const {
-  if (format != 8 || (type != utf8String_ && type != XCB_ATOM_STRING)) return {Outcome::Refused, {}};
+  if (format != 8 || (type != utf8String_ && type != XCB_ATOM_STRING)) return {Outcome::NotText, {}};
   if (bytes.size() > MaxX11ClipboardText) bytes.resize(MaxX11ClipboardText);
   return {Outcome::Text, type == XCB_ATOM_STRING ? Latin1ToUtf8(bytes) : std::move(bytes)};
 }
@@ -282,11 +300,8 @@ X11ClipboardText Requestor::Query() {
   if (!time) return result;
   for (const xcb_atom_t target : {utf8String_, xcb_atom_t{XCB_ATOM_STRING}}) {
     Answer answer = Convert(target, *time, deadline);
-    if (answer.outcome == Outcome::NoAnswer) break;  // no time left for a second request
-    if (answer.outcome == Outcome::Text) {
-      result.utf8 = std::move(answer.utf8);
-      break;
-    }
+    if (answer.outcome == Outcome::Text) result.utf8 = std::move(answer.utf8);
+    if (answer.outcome != Outcome::Refused) break;
   }
   return result;
 }
