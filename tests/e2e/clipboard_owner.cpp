@@ -1,12 +1,16 @@
 // Test helper: another program owning the X11 CLIPBOARD selection in one of the ways that a
 // well-behaved owner does not exercise.
 //   clipboard_owner silent             takes the clipboard and never answers a request
-//   clipboard_owner increments TEXT    answers UTF8_STRING with TEXT sent one byte at a time
-//                                      (INCR), the way owners send large texts
+//   clipboard_owner increments TEXT [COUNT]
+//                                      answers UTF8_STRING with TEXT (repeated COUNT times) in
+//                                      increments (INCR), the way owners send large texts: one
+//                                      byte a piece, 64 KiB for a long text; prints "sent" when
+//                                      a requestor has read to the end
 //   clipboard_owner latin1 BYTES       refuses UTF8_STRING and answers STRING with BYTES
 // Prints "ready" once it owns the clipboard; ends when it loses it or the display goes.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +55,11 @@ struct Transfer {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  const std::string text = argc > 2 ? argv[2] : "";
+  std::string text = argc > 2 ? argv[2] : "";
+  for (long i = 1, count = argc > 3 ? std::atol(argv[3]) : 1; i < count; ++i) text.append(argv[2]);
+  const std::size_t pieceSize = text.size() > 64 ? 65536 : 1;
   if (mode != "silent" && mode != "increments" && mode != "latin1") {
-    std::fprintf(stderr, "usage: %s silent | increments TEXT | latin1 BYTES\n", argv[0]);
+    std::fprintf(stderr, "usage: %s silent | increments TEXT [COUNT] | latin1 BYTES\n", argv[0]);
     return 2;
   }
   int screenNumber = 0;
@@ -100,11 +106,15 @@ int main(int argc, char** argv) {
       const auto& change = *reinterpret_cast<xcb_property_notify_event_t*>(event);
       if (change.window == transfer.requestor && change.atom == transfer.property &&
           change.state == XCB_PROPERTY_DELETE) {
-        const std::uint32_t piece = transfer.sent < text.size() ? 1 : 0;
+        const auto piece = static_cast<std::uint32_t>(std::min(pieceSize, text.size() - transfer.sent));
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property, utf8String, 8, piece,
                             text.data() + transfer.sent);
         transfer.sent += piece;
-        if (piece == 0) transfer.active = false;
+        if (piece == 0) {
+          transfer.active = false;
+          std::printf("sent\n");
+          std::fflush(stdout);
+        }
       }
     }
     std::free(event);

@@ -4,7 +4,7 @@
 # clipboard) and Copy takes the clipboard without asking that owner anything, so the keys
 # that follow are handled at once; each unanswered request used to freeze the window for about
 # five seconds, and Paste made three. Texts sent in increments (INCR) and as Latin-1 STRING
-# paste like any other.
+# paste like any other, and a very long text is refused without leaving its owner waiting.
 # Usage: clipboard_owners.sh <zentally binary> <clipboard_owner binary>
 source "$(dirname "$0")/lib.sh"
 OWNER=${2:?usage: $0 <zentally binary> <clipboard_owner binary>}
@@ -85,6 +85,17 @@ xdotool type --delay 60 '*4='
 press Delete
 wait_for_clipboard 10 || fail "2.5 pasted in increments, times 4, copied as '$CLIPBOARD', expected 10"
 
+# A text far longer than any number, 1.5 MB in pieces of 64 KiB: the entry refuses it (9 is
+# cleared as by any Paste), and Paste reads the transfer to its end, so that the owner is not
+# left waiting for it.
+start_owner increments 7 1500000
+press 9 Insert
+for i in $(seq 100); do grep -qx sent "$WORK/owner.out" && break; sleep 0.1; done
+grep -qx sent "$WORK/owner.out" || fail "Paste left a long transfer in increments unfinished"
+xdotool type --delay 60 '+2='
+press Delete
+wait_for_clipboard 2 || fail "9, Paste of 1.5 MB, +2= copied as '$CLIPBOARD', expected 2"
+
 # Only Latin-1: 3, the middle dot (byte 0xB7), 1/2 is the fraction 3.5.
 start_owner latin1 $'3\xb71/2'
 press Insert
@@ -92,7 +103,13 @@ xdotool type --delay 60 '*2='
 press Delete
 wait_for_clipboard 7 || fail "Latin-1 3·1/2 pasted, times 2, copied as '$CLIPBOARD', expected 7"
 
+# The calculator's own text, which Qt has at hand: 7 pasted back, plus 1.
 stop_owner
+press Insert
+xdotool type --delay 60 '+1='
+press Delete
+wait_for_clipboard 8 || fail "the calculator's own 7 pasted back, +1=, copied as '$CLIPBOARD', expected 8"
+
 stop_zentally TERM
 [ "$STATUS" = 0 ] || fail "exit status $STATUS after SIGTERM"
 echo "clipboard_owners: silent owner: Paste+Copy $paste_ms ms, Copy $copy_ms ms; increments and Latin-1 pasted"
