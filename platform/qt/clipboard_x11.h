@@ -3,6 +3,7 @@
 // leaves unanswered and asks several times per text, which froze the window for many seconds.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,9 @@ inline constexpr std::size_t MaxX11ClipboardText = std::size_t{1} << 20;
 bool RunsOnX11();
 
 // Asks the owner of CLIPBOARD for its text once (as UTF8_STRING; as Latin-1 STRING only when
-// it refuses that), waiting at most about a second in all. Needs RunsOnX11(). Large answers in
-// increments (INCR) are read up to the cut.
+// it refuses that), waiting at most about a second in all. Needs RunsOnX11(). An answer in
+// increments (INCR) is read to its end within that second, what lies past the cut unread, so
+// that its owner is not left waiting; data other than text (an image) is not kept.
 X11ClipboardText QueryX11ClipboardText();
 
 }  // namespace plat::qt
