@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libinih-dev libasound2-dev
   fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev

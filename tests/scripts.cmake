@@ -12,6 +12,13 @@ if(ZT_XVFB AND ZT_XDOTOOL AND ZT_XCLIP)
     add_test(NAME e2e_${script} COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:zentally>)
     set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 180 LABELS e2e)
   endforeach()
+  # Another program on the clipboard that never answers, or answers in increments or Latin-1.
+  add_executable(clipboard_owner e2e/clipboard_owner.cpp)
+  target_link_libraries(clipboard_owner PRIVATE PkgConfig::XCB)
+  target_compile_options(clipboard_owner PRIVATE ${ZT_WARNINGS})
+  add_test(NAME e2e_clipboard_owners
+    COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/clipboard_owners.sh $<TARGET_FILE:zentally> $<TARGET_FILE:clipboard_owner>)
+  set_tests_properties(e2e_clipboard_owners PROPERTIES TIMEOUT 180 LABELS e2e)
 else()
   message(WARNING "Xvfb, xdotool or xclip missing (scripts/install-deps.sh installs them): end-to-end tests on X not added")
 endif()
