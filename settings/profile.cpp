@@ -39,15 +39,15 @@ std::string ItemIndexKey(std::string_view application, std::string_view key) {
   return folded;
 }
 
-ProfileSection& FindOrAddSection(Profile& profile, std::string_view application) {
+std::size_t FindOrAddSection(Profile& profile, std::string_view application) {
   const auto [at, added] = profile.sectionIndex.try_emplace(Folded(application), profile.sections.size());
   if (added) profile.sections.push_back(ProfileSection{std::string(application), {}});
-  return profile.sections[at->second];
+  return at->second;
 }
 
 ProfileItem& FindOrAddItem(Profile& profile, const char* application, const char* key) {
   const auto [at, added] = profile.index.try_emplace(ItemIndexKey(application, key), profile.items.size());
-  if (added) profile.items.push_back(ProfileItem{application, key, {}, 0, {}});
+  if (added) profile.items.push_back(ProfileItem{application, key, {}, 0, {}, FindOrAddSection(profile, application)});
   return profile.items[at->second];
 }
 
@@ -63,6 +63,7 @@ struct ProfileReader {
   std::FILE* file;
   Profile& profile;
   std::string comments;  // waiting for the next item or section header
+  std::string whole;     // the line being read, kept to spare an allocation a line
   bool firstLine = true;
   bool headerDropped = false;  // the program's own header, dropped from the first comments
 };
@@ -112,7 +113,8 @@ void NoteLine(ProfileReader& reader, std::string_view seen, std::string_view who
   const std::size_t close = seen.find(']');
   if (close == std::string_view::npos) return;  // not a header to inih either
   const std::string_view application = seen.substr(1, std::min(close - 1, MaxSectionName));
-  FindOrAddSection(reader.profile, application).comments += TakeComments(reader);
+  const std::size_t section = FindOrAddSection(reader.profile, application);
+  reader.profile.sections[section].comments += TakeComments(reader);
 }
 
 // inih's line reader: like fgets, but the rest of an overlong line is skipped, so that its
@@ -120,7 +122,8 @@ void NoteLine(ProfileReader& reader, std::string_view seen, std::string_view who
 // A comment line is kept whole, however long.
 char* ReadProfileLine(char* line, int size, void* stream) {
   auto& reader = *static_cast<ProfileReader*>(stream);
-  std::string whole;
+  std::string& whole = reader.whole;
+  whole.clear();
   int length = 0;
   int c = EOF;
   while ((c = std::getc(reader.file)) != EOF) {
@@ -136,7 +139,6 @@ char* ReadProfileLine(char* line, int size, void* stream) {
 
 int AddParsedItem(void* user, const char* section, const char* name, const char* value) {
   auto& reader = *static_cast<ProfileReader*>(user);
-  FindOrAddSection(reader.profile, section);
   ProfileItem& item = FindOrAddItem(reader.profile, section, name);
   item.value = value;
   item.comments += TakeComments(reader);
@@ -161,7 +163,11 @@ bool ReadProfileFile(const char* name, Profile& profile) {
   // A face may hold " ;" and no value continues on the next line.
   ini_allow_inline_comments = false;
   ini_allow_multiline = false;
-  ProfileReader reader{file, profile, {}};
+  // About one item in 16 bytes; growing the tables costs more than the reading.
+  const auto expected = static_cast<std::size_t>(std::min<off_t>(info.st_size / 16, off_t{1} << 20));
+  profile.index.reserve(expected);
+  profile.sectionIndex.reserve(expected / 4);
+  ProfileReader reader{file, profile, {}, {}};
   ini_parse_stream(ReadProfileLine, &reader, AddParsedItem, &reader);
   profile.trailingComments = TakeComments(reader);
   const bool readFailed = std::ferror(file) != 0;
@@ -208,37 +214,42 @@ std::string ProfileText(const Profile& profile) {
     return profile.items[a].writeOrder < profile.items[b].writeOrder;
   });
 
-  std::unordered_map<std::string, std::size_t> rankOfFolded;
-  std::vector<std::string> folded;               // by rank
-  std::vector<std::vector<std::size_t>> members;  // items by rank, in their order
-  auto rankOf = [&](const std::string& application) {
-    std::string name = Folded(application);
-    const auto [at, added] = rankOfFolded.try_emplace(name, folded.size());
-    if (added) {
-      folded.push_back(std::move(name));
-      members.emplace_back();
+  constexpr std::size_t Unranked = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> rankOfSection(profile.sections.size(), Unranked);
+  std::vector<std::size_t> sectionOfRank;
+  auto rank = [&](std::size_t section) {
+    if (rankOfSection[section] == Unranked) {
+      rankOfSection[section] = sectionOfRank.size();
+      sectionOfRank.push_back(section);
     }
-    return at->second;
+    return rankOfSection[section];
   };
-  for (std::size_t i : written) members[rankOf(profile.items[i].application)].push_back(i);
-  for (const ProfileSection& section : profile.sections) rankOf(section.application);
+  for (std::size_t i : written) rank(profile.items[i].section);
+  for (std::size_t section = 0; section < profile.sections.size(); ++section) rank(section);
+
+  // The items grouped by rank (a counting sort): written ones first, in their order, then
+  // the others in the file's order.
+  std::vector<std::size_t> first(sectionOfRank.size() + 1, 0);
+  for (const ProfileItem& item : profile.items) ++first[rankOfSection[item.section] + 1];
+  for (std::size_t r = 1; r < first.size(); ++r) first[r] += first[r - 1];
+  std::vector<std::size_t> order(profile.items.size());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (std::size_t i : written) order[next[rankOfSection[profile.items[i].section]]++] = i;
   for (std::size_t i = 0; i < profile.items.size(); ++i)
-    if (profile.items[i].writeOrder == 0) members[rankOf(profile.items[i].application)].push_back(i);
+    if (profile.items[i].writeOrder == 0) order[next[rankOfSection[profile.items[i].section]]++] = i;
 
   std::string text = ProfileHeader;
-  for (std::size_t rank = 0; rank < folded.size(); ++rank) {
-    const auto found = profile.sectionIndex.find(folded[rank]);
-    const ProfileSection* section = found == profile.sectionIndex.end() ? nullptr : &profile.sections[found->second];
-    const std::vector<std::size_t>& items = members[rank];
+  for (std::size_t r = 0; r < sectionOfRank.size(); ++r) {
+    const ProfileSection& section = profile.sections[sectionOfRank[r]];
     // A section without items is kept only for its comments.
-    if (items.empty() && (!section || section->comments.empty())) continue;
+    if (first[r] == first[r + 1] && section.comments.empty()) continue;
     text += '\n';
-    if (section) text += section->comments;
+    text += section.comments;
     text += '[';
-    text += items.empty() ? section->application : profile.items[items.front()].application;
+    text += first[r] == first[r + 1] ? section.application : profile.items[order[first[r]]].application;
     text += "]\n";
-    for (std::size_t i : items) {
-      const ProfileItem& item = profile.items[i];
+    for (std::size_t at = first[r]; at < first[r + 1]; ++at) {
+      const ProfileItem& item = profile.items[order[at]];
       text += item.comments;
       text += item.key;
       text += '=';

@@ -16,9 +16,11 @@ struct ProfileItem {
   std::string value;
   std::size_t writeOrder;  // 0: as read from the file; else 1, 2, ... in the order written
   std::string comments;    // the comment lines above it in the file, each ending in '\n'
+  std::size_t section;     // its application's position in Profile::sections
 };
 
-// A [section] header met in the file, and the comment lines above it.
+// An application: a [section] header met in the file, with the comment lines above it, or
+// one that items were first written to.
 struct ProfileSection {
   std::string application;  // spelled as first met
   std::string comments;
@@ -29,7 +31,7 @@ struct Profile {
   std::string name;
   std::vector<ProfileItem> items;
   std::unordered_map<std::string, std::size_t> index;  // folded "application\0key" -> position in items
-  std::vector<ProfileSection> sections;                // in the file's order
+  std::vector<ProfileSection> sections;                // in the file's order, then the new ones
   std::unordered_map<std::string, std::size_t> sectionIndex;  // folded application -> position in sections
   std::string trailingComments;  // comment lines after the last item or section
   std::size_t writeCount = 0;
