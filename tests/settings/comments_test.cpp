@@ -16,6 +16,7 @@ struct CommentCase {
 };
 
 const std::string LongComment = "; " + std::string(1000, 'c');
+const std::string LongSection(60, 's');  // inih keeps the first 49 characters of a section name
 constexpr const char HeaderStart[] = "; Zentally settings.";
 
 std::size_t Count(const std::string& text, const std::string& fragment) {
@@ -44,6 +45,8 @@ const CommentCase Cases[] = {
     {"both comments of an item given twice", "[Settings]\n; one\nDecimals=5\n; two\nDecimals=7\n",
      {"; one\n; two\nDecimals=7\n"}},
     {"over a line that does not parse", "[Settings]\n; note\ngarbage\nDecimals=7\n", {"\n; note\nDecimals=7\n"}},
+    {"section name longer than inih keeps", "; long\n[" + LongSection + "]\nk=v\n",
+     {"\n; long\n[" + LongSection.substr(0, 49) + "]\nk=v\n"}},
     {"line ends of another system", "[Settings]\r\n; dos\r\nDecimals=7\r\n", {"\n; dos\nDecimals=7\n"}},
     {"byte order mark", "\xEF\xBB\xBF; bom\n[Settings]\nDecimals=7\n", {"\n; bom\n[Settings]\n"}},
     {"longer than a line inih reads", "[Settings]\n" + LongComment + "\nDecimals=7\n",
