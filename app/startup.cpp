@@ -13,6 +13,7 @@
 #include "engine/registers.h"
 #include "engine/state.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
@@ -59,6 +60,8 @@ void RecordWindowRect() {
 int RunCalculator(int argc, char** argv) {
   // Overflow, division by zero and invalid operations give infinities and NaNs, never a trap.
   fedisableexcept(FE_ALL_EXCEPT);
+  // A file size limit fails the save like a full disk, reported, with the old profile kept.
+  plat::FailWritesBeyondFileSizeLimit();
   InitCalculatorConstants();
 
   const char* argv0 = argc > 0 && argv[0] ? argv[0] : "zentally";

@@ -3,6 +3,8 @@
 find_program(ZT_BASH bash REQUIRED)
 add_test(NAME e2e_lifecycle COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/lifecycle.sh $<TARGET_FILE:zentally>)
 set_tests_properties(e2e_lifecycle PROPERTIES TIMEOUT 120 LABELS e2e)
+add_test(NAME e2e_full_disk COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/full_disk.sh $<TARGET_FILE:zentally>)
+set_tests_properties(e2e_full_disk PROPERTIES TIMEOUT 120 LABELS e2e)
 
 find_program(ZT_XVFB Xvfb)
 find_program(ZT_XDOTOOL xdotool)
