@@ -24,6 +24,12 @@ answer_no() {
   question=$(find_window "Hello New User!!")
   focus_window "$question"
   press n
+  # The focus leaves with the question: wait until it is gone before focusing the calculator.
+  local i
+  for i in $(seq 100); do
+    xdotool search --onlyvisible --name '^Hello New User!!$' >/dev/null 2>&1 || break
+    sleep 0.05
+  done
   find_window "Zentally v1.03"
 }
 
