@@ -31,7 +31,7 @@ struct StartOptions {
 StartOptions ParseCommandLine(int argc, const char* const* argv);
 
 // Exit statuses of the answers on the terminal.
-constexpr int ExitUsage = 0;
+constexpr int ExitAnswered = 0;
 constexpr int ExitBadOption = 2;
 
 // "zentally 1.03".

@@ -18,7 +18,7 @@ std::string KeysHelpPage() {
 int Print(std::FILE* stream, const std::string& text, int status) {
   std::fputs(text.c_str(), stream);
   // A closed or full standard output (zentally --help >/dev/full) is a failure to say so.
-  if (std::fflush(stream) != 0 || std::ferror(stream)) return status == ExitUsage ? 1 : status;
+  if (std::fflush(stream) != 0 || std::ferror(stream)) return status == ExitAnswered ? 1 : status;
   return status;
 }
 
@@ -27,13 +27,13 @@ int Print(std::FILE* stream, const std::string& text, int status) {
 int AnswerOnTerminal(const StartOptions& options) {
   switch (options.Action) {
     case StartAction::ShowVersion:
-      return Print(stdout, VersionText(), ExitUsage);
+      return Print(stdout, VersionText(), ExitAnswered);
     case StartAction::ShowUsage:
-      return Print(stdout, UsageText(INIFileName, KeysHelpPage()), ExitUsage);
+      return Print(stdout, UsageText(INIFileName, KeysHelpPage()), ExitAnswered);
     case StartAction::BadOption:
       return Print(stderr, BadOptionText(options.BadOption) + UsageText(INIFileName, KeysHelpPage()), ExitBadOption);
     case StartAction::Run:
       break;
   }
-  return ExitUsage;
+  return ExitAnswered;
 }

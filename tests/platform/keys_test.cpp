@@ -62,9 +62,15 @@ TEST(TranslateKey, FlagsCharacterVirtualKeyAndScanCode) {
     const QKeyEvent event(c.type, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
     const KeyEvent key = plat::qt::TranslateKey(event);
     EXPECT_EQ(key.flags, c.flags) << c.name;
-    if (c.flags & plat::KC_CHAR) EXPECT_EQ(key.character, c.character) << c.name;
-    if (c.flags & plat::KC_VIRTUALKEY) EXPECT_EQ(key.virtualKey, c.virtualKey) << c.name;
-    if (c.flags & plat::KC_SCANCODE) EXPECT_EQ(key.scanCode, c.scanCode) << c.name;
+    if (c.flags & plat::KC_CHAR) {
+      EXPECT_EQ(key.character, c.character) << c.name;
+    }
+    if (c.flags & plat::KC_VIRTUALKEY) {
+      EXPECT_EQ(key.virtualKey, c.virtualKey) << c.name;
+    }
+    if (c.flags & plat::KC_SCANCODE) {
+      EXPECT_EQ(key.scanCode, c.scanCode) << c.name;
+    }
   }
 }
 
