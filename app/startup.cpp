@@ -9,6 +9,7 @@
 #include "app/file_names.h"
 #include "app/help_instance.h"
 #include "app/program_object.h"
+#include "app/usage.h"
 #include "engine/engine.h"
 #include "engine/registers.h"
 #include "engine/state.h"
@@ -69,10 +70,11 @@ int RunCalculator(int argc, char** argv) {
   MakeDefaultINIFileName();
   MakeHelpFileName(ExecutablePath().c_str());
 
-  // Qt takes its own options (-platform, -display, ...) out of the arguments; the rest are ours.
-  plat::InitWindowSystem(argc, argv);
+  // Every argument is ours: the window system sees none of them ("-reverse" is a profile).
   const StartOptions options = ParseCommandLine(argc, argv);
+  if (options.Action != StartAction::Run) return AnswerOnTerminal(options);
   if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
+  plat::InitWindowSystem(argv0);
 
   LoadSettings();
   CreateFrameWindow();

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   plat::SetMessageBoxHook(AnswerOk);
   plat::SetToneHook(Silence);
-  plat::InitWindowSystem(argc, argv);
+  plat::InitWindowSystem(argv[0]);
   InitCalculatorConstants();
   INIFileName = "/nonexistent/zentally-bench.ini";
   LoadSettings();

@@ -5,12 +5,15 @@ add_test(NAME e2e_lifecycle COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/l
 set_tests_properties(e2e_lifecycle PROPERTIES TIMEOUT 120 LABELS e2e)
 add_test(NAME e2e_full_disk COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/full_disk.sh $<TARGET_FILE:zentally>)
 set_tests_properties(e2e_full_disk PROPERTIES TIMEOUT 120 LABELS e2e)
+add_test(NAME e2e_terminal
+         COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/terminal.sh $<TARGET_FILE:zentally> ${PROJECT_VERSION})
+set_tests_properties(e2e_terminal PROPERTIES TIMEOUT 120 LABELS e2e)
 
 find_program(ZT_XVFB Xvfb)
 find_program(ZT_XDOTOOL xdotool)
 find_program(ZT_XCLIP xclip)
 if(ZT_XVFB AND ZT_XDOTOOL AND ZT_XCLIP)
-  foreach(script calculate registers exchange)
+  foreach(script calculate registers exchange arguments_and_ctrl_keys)
     add_test(NAME e2e_${script} COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:zentally>)
     set_tests_properties(e2e_${script} PROPERTIES TIMEOUT 180 LABELS e2e)
   endforeach()
