@@ -28,12 +28,14 @@ set(CPACK_PACKAGE_VENDOR "Zentally Developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ZT_DEB_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "algebraic desktop calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Zentally is a desktop calculator with operator precedence, parentheses, percent, \
-scientific functions in degrees, radians and grads, 32-bit logical operators and \
-sixteen memory registers. Numbers are typed as decimals, times, angles, feet and \
-inches, or in binary, octal and hexadecimal, and shown in eighteen display formats. \
-Values travel to and from other programs through the clipboard.")
+# The long description as lines of at most 80 columns; CPack indents each for the control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Zentally is a desktop calculator with operator precedence, parentheses,"
+  "percent, scientific functions in degrees, radians and grads, 32-bit logical"
+  "operators and sixteen memory registers. Numbers are typed as decimals,"
+  "times, angles, feet and inches, or in binary, octal and hexadecimal, and"
+  "shown in eighteen display formats. Values travel to and from other programs"
+  "through the clipboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

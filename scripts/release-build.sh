@@ -7,5 +7,5 @@ release_build() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DZENTALLY_TESTS=OFF -DZENTALLY_FUZZ=OFF -DZENTALLY_BENCH=OFF >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; return 1; }
-  ninja -C "$build" -j2 zentally zentally_help zentally_deb_changelog
+  ninja -C "$build" -j2 zentally zentally_help zentally_man zentally_deb_changelog
 }

@@ -19,7 +19,7 @@ SUDO=""
 if [ ! -w "$prefix/share/zentally" ] && [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
 
 # Only files inside the prefix are removed, whatever the list says.
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   case $file in
     "$prefix"/*) case $file in */../*) continue ;; esac; $SUDO rm -f -- "$file" ;;
   esac

@@ -18,12 +18,13 @@ deb=$(bash "$root/scripts/package.sh" "$work/out" 2>"$work/package.log") || { ca
 # Mode, owner and path of every entry: "-rwxr-xr-x root/root ./usr/bin/zentally".
 dpkg-deb -c "$deb" | awk '{print $1, $2, $6}' >"$work/contents"
 expect() {
-  grep -qxF "$1" "$work/contents" || { cat "$work/contents" >&2; fail "no '$1' in the package"; }
+  grep -qxF -e "$1" "$work/contents" || { cat "$work/contents" >&2; fail "no '$1' in the package"; }
 }
 expect "-rwxr-xr-x root/root ./usr/bin/zentally"
 for f in share/zentally/help/index.html share/zentally/help/keys.html \
          share/icons/hicolor/scalable/apps/zentally.svg share/applications/zentally.desktop \
          share/metainfo/org.zentally.zentally.metainfo.xml \
+         share/man/man1/zentally.1.gz \
          share/doc/zentally/copyright share/doc/zentally/changelog.Debian.gz; do
   expect "-rw-r--r-- root/root ./usr/$f"
 done
@@ -39,7 +40,7 @@ done
 dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || fail "no maintainer address"
 
 # Warnings are shown; errors fail.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
   { cat "$work/lintian" >&2; fail "lintian found errors"; }
 sed 's/^/  lintian: /' "$work/lintian"
 echo "Debian package: $(basename "$deb"), contents, dependencies and lintian ok"

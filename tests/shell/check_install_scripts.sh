@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/install.sh into a temporary prefix installs a stripped Release program with its
-# help, menu entry, icon, metainfo and copyright, and a list of them for uninstall.sh;
+# help, menu entry, icon, metainfo, manual page and copyright, and a list of them for uninstall.sh;
 # scripts/uninstall.sh with the same prefix leaves no file behind but the settings.
 # Usage: check_install_scripts.sh <source folder> <Release build folder>
 set -euo pipefail
@@ -16,7 +16,7 @@ bash "$root/scripts/install.sh" "$prefix" >"$work/install.log" 2>&1 || { cat "$w
 
 for f in bin/zentally share/zentally/help/index.html share/icons/hicolor/scalable/apps/zentally.svg \
          share/applications/zentally.desktop share/metainfo/org.zentally.zentally.metainfo.xml \
-         share/doc/zentally/copyright share/zentally/install_manifest.txt; do
+         share/man/man1/zentally.1.gz share/doc/zentally/copyright share/zentally/install_manifest.txt; do
   [ -s "$prefix/$f" ] || fail "$f is missing"
 done
 [ ! -e "$prefix/share/doc/zentally/changelog.Debian.gz" ] || fail "the Debian changelog went into a plain install"
