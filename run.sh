@@ -5,19 +5,54 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Qt's own platform choice wins when it is set (for example QT_QPA_PLATFORM=offscreen).
-if [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# Prints why the calculator could not be shown, or nothing when a desktop is there: an X
+# server at DISPLAY (a local one must be listening) or a compositor's socket at
+# WAYLAND_DISPLAY. Platforms that draw without a desktop (offscreen, vnc, ...) need neither.
+missing_desktop() {
+  case ${QT_QPA_PLATFORM:-} in offscreen*|minimal*|vnc*|linuxfb*|eglfs*) return 0 ;; esac
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    cat >&2 <<'EOF'
-run.sh: no desktop to show the calculator on: neither DISPLAY (X11) nor WAYLAND_DISPLAY
-(Wayland) is set. Start ./run.sh from a terminal inside a desktop session, or point DISPLAY
+    echo "neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"
+    return 0
+  fi
+  local why=() n socket
+  if [ -n "${DISPLAY:-}" ]; then
+    if [[ $DISPLAY =~ ^:([0-9]+)(\.[0-9]+)?$ ]]; then
+      n=${BASH_REMATCH[1]}
+      # The server's socket, in the file system or in the abstract namespace.
+      if [ -S "/tmp/.X11-unix/X$n" ] || grep -q " @/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+        return 0
+      fi
+      why+=("no X server listens at DISPLAY=$DISPLAY")
+    else
+      return 0  # a remote display (host:n), which only connecting can check
+    fi
+  fi
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    case $WAYLAND_DISPLAY in
+      /*) socket=$WAYLAND_DISPLAY ;;
+      *) socket=${XDG_RUNTIME_DIR:+$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY} ;;
+    esac
+    if [ -z "$socket" ]; then
+      why+=("WAYLAND_DISPLAY=$WAYLAND_DISPLAY is set but XDG_RUNTIME_DIR, the folder of its socket, is not")
+    elif [ -S "$socket" ]; then
+      return 0
+    else
+      why+=("no Wayland compositor listens at WAYLAND_DISPLAY=$WAYLAND_DISPLAY ($socket)")
+    fi
+  fi
+  local IFS=';'
+  echo "${why[*]}"
+}
+
+why=$(missing_desktop)
+if [ -n "$why" ]; then
+  cat >&2 <<EOF
+run.sh: no desktop to show the calculator on: ${why//;/; }.
+Start ./run.sh from a terminal inside a desktop session (X11 or Wayland), or point DISPLAY
 at a running X server (for example DISPLAY=:0). Nothing was installed or built.
 To build and run the tests without a desktop, use ./test.sh.
 EOF
-    exit 1
-  fi
-  # A Wayland session without XWayland: Qt would otherwise try X11 first and abort.
-  if [ -z "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM=wayland; fi
+  exit 1
 fi
 
 bash scripts/install-deps.sh run

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/package.sh builds the Debian package into a temporary folder: it holds the program,
-# its help, icon, desktop entry, metainfo, copyright and changelog under /usr, owned by root
-# with the usual modes, depends on the libraries linked and the Qt plugins loaded at run time,
-# and lintian finds no error in it.
+# its help, icon, desktop entry, metainfo, manual page, copyright and changelog under /usr,
+# owned by root with the usual modes; it depends on the libraries linked and the Qt plugins
+# loaded at run time, apt can resolve those dependencies, and lintian finds no error in it.
 # Usage: check_deb.sh <source folder> <Release build folder>
 set -euo pipefail
 
@@ -37,6 +37,8 @@ for d in libqt6widgets6 libc6 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
   case ", $depends," in *", $d"[\ ,]*) ;; *) fail "Depends lacks $d: $depends" ;; esac
 done
 [ "$(dpkg-deb -f "$deb" Package)" = zentally ] || fail "package name"
+# apt can resolve every dependency from Debian's archive (simulated: nothing is installed).
+apt-get install -s -q "$deb" >"$work/apt" 2>&1 || { cat "$work/apt" >&2; fail "apt cannot install the package"; }
 dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || fail "no maintainer address"
 
 # Warnings are shown; errors fail.
