@@ -11,11 +11,12 @@ set -euo pipefail
 set_name=${1:-test}
 
 # Building and running: compiler, Qt with its X11 and Wayland platform plugins, the
-# libraries linked, the fonts drawn, gio for the desktop launcher.
+# libraries linked (Xlib and xcb for the program's own X11 requests), the fonts drawn, gio
+# for the desktop launcher.
 RUN_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-wayland
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libx11-dev libxcb1-dev
   libinih-dev libasound2-dev
   fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev
   libglib2.0-bin
@@ -29,7 +30,6 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # and package checks, and the comma-decimal locale generated below.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libx11-dev libxcb1-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox
   weston
   locales desktop-file-utils appstream
