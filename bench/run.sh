@@ -16,7 +16,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTALLY_BENCH_BUILD:-$root/build/bench-release}
 results=$root/bench/RESULTS.md
 
-# --- Packages: the peers, the X server and the libraries of the probe -----------------------
+# --- Packages: what the program needs, then the peers, the X server and the probe's libraries -
+bash "$root/scripts/install-deps.sh" run
 packages=(galculator x11-apps x11-utils xvfb xauth libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
           cmake ninja-build qt6-base-dev)
 missing=()

@@ -27,3 +27,15 @@ if(ZT_XVFB AND ZT_XDOTOOL AND ZT_XCLIP)
 else()
   message(WARNING "Xvfb, xdotool or xclip missing (scripts/install-deps.sh installs them): end-to-end tests on X not added")
 endif()
+
+# On Wayland: a headless weston of its own, pictures through weston-screenshooter, read by
+# ImageMagick.
+find_program(ZT_WESTON weston)
+find_program(ZT_WESTON_SCREENSHOOTER weston-screenshooter)
+find_program(ZT_CONVERT convert)
+if(ZT_WESTON AND ZT_WESTON_SCREENSHOOTER AND ZT_CONVERT)
+  add_test(NAME e2e_wayland COMMAND ${ZT_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wayland.sh $<TARGET_FILE:zentally>)
+  set_tests_properties(e2e_wayland PROPERTIES TIMEOUT 180 LABELS e2e)
+else()
+  message(WARNING "weston, weston-screenshooter or ImageMagick missing (scripts/install-deps.sh test installs them): Wayland end-to-end test not added")
+endif()
