@@ -3,14 +3,16 @@
 # Runs as root, or through sudo when it is not root. Safe to run again.
 set -euo pipefail
 
+# libqt6svg6 holds Qt's SVG icon engine, which draws the window icon; openbox is the window
+# manager of the end-to-end tests.
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libinih-dev libasound2-dev
   fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox
   locales desktop-file-utils appstream libglib2.0-bin
   clang libclang-rt-14-dev
 )

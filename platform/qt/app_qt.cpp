@@ -1,5 +1,6 @@
 // The application object and the message loop.
 #include <QApplication>
+#include <QIcon>
 
 #include <clocale>
 
@@ -12,6 +13,8 @@ void InitWindowSystem(int& argc, char** argv) {
     qt::StartFontConfiguration();
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    // Every window shows the calculator's own icon (the launcher's drawing, built in).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zentally/zentally.svg")));
   }
   // QApplication applies the desktop's locale; the calculator reads and writes numbers in C.
   std::setlocale(LC_NUMERIC, "C");

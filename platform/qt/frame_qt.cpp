@@ -3,9 +3,11 @@
 // A frame rectangle (FrameRect, SetFramePos, QueryFrameRect, QueryRestoreRect) is the outer
 // rectangle as the window manager shows it, decoration included, with its origin at the lower
 // left corner of the screen. The frame's widget is its interior. The system metrics of the
-// sizing border and the title bar are the real decoration once the window manager has framed
-// the window (left edge, bottom edge, and top edge less bottom edge), 0 before that and
-// without a window manager, so that the interior the layout computes is exactly the widget.
+// sizing border and the title bar are the real decoration (left edge, bottom edge, and top
+// edge less bottom edge), 0 without a window manager, so that the interior the layout computes
+// is exactly the widget. Under an X11 window manager the decoration is asked for before the
+// frame is first shown (x11_frame_qt.cpp), so that a stored outer rectangle comes back as it
+// was: 400 x 300 stays 400 x 300, and does not grow by the decoration at every start.
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
@@ -16,6 +18,7 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/window_data_qt.h"
+#include "platform/qt/x11_frame_qt.h"
 #include "platform/window_pos.h"
 
 namespace plat {
@@ -27,8 +30,13 @@ Margins g_knownDecoration;
 
 constexpr Qt::WindowStates NotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-FrameRect OuterRect(QWidget* w) {
-  const QRect f = w->frameGeometry();
+FrameRect OuterRect(QtWindow* w) {
+  const WindowData* d = FindData(w);
+  QRect f = w->frameGeometry();
+  if (d && d->wmExtents) {
+    const Margins& m = *d->wmExtents;
+    f = w->geometry().marginsAdded(QMargins(m.left, m.top, m.right, m.bottom));
+  }
   return FrameRect{f.x(), ScreenHeight() - (f.y() + f.height()), f.width(), f.height()};
 }
 
@@ -36,10 +44,11 @@ bool SameRect(const FrameRect& a, const FrameRect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-void RecordRestore(WindowData* d, const FrameRect& rect) {
+void RecordRestore(QtWindow* frame, WindowData* d, const FrameRect& rect) {
   if (d->restore && SameRect(*d->restore, rect)) return;
   d->previousRestore = d->restore;
   d->restore = rect;
+  d->restoreInterior = frame->geometry();
 }
 
 // Sends the notice to the frame's procedure and carries out what the procedure added.
@@ -73,20 +82,13 @@ void ApplyOuterRect(QtWindow* w, WindowData* d, const FrameRect& rect) {
   --d->positioning;
 }
 
-// Before the window manager framed the window its decoration was unknown; once it is known,
-// give the frame the outer rectangle that was asked for.
-bool RefitPendingOuter(QtWindow* frame, WindowData* d) {
-  if (!d->pendingOuter || !d->everShown || (frame->windowState() & NotNormal)) return false;
-  const Margins m = DecorationOf(frame);
-  if (m == d->marginsAtRequest) {
-    if (m != Margins{}) d->pendingOuter.reset();  // the request was made knowing the decoration
-    return false;
-  }
+// The decoration became known or changed before the window manager showed the frame: give the
+// frame the outer rectangle that was asked for. Returns true when the frame was placed again.
+bool RefitPendingOuter(QtWindow* frame, WindowData* d, const Margins& now) {
+  if (!d->pendingOuter || (frame->windowState() & NotNormal) || now == d->marginsAtRequest) return false;
   const FrameRect rect = *d->pendingOuter;
-  d->pendingOuter.reset();
   ApplyOuterRect(frame, d, rect);
-  RecordRestore(d, rect);
-  Notify(frame, SWP_MOVE | SWP_SIZE);
+  RecordRestore(frame, d, rect);
   return true;
 }
 
@@ -111,6 +113,10 @@ QtWindow* FrameOf(QWidget* window) {
 }
 
 Margins DecorationOf(QtWindow* frame) {
+  if (const WindowData* d = FindData(frame); d && d->wmExtents) {
+    g_knownDecoration = *d->wmExtents;
+    return g_knownDecoration;
+  }
   if (!frame->windowHandle()) return g_knownDecoration;
   const QRect g = frame->geometry();
   const QRect f = frame->frameGeometry();
@@ -125,9 +131,8 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Move: {
       if (d->positioning) return;
-      if (RefitPendingOuter(frame, d)) return;
       DecorationOf(frame);
-      if (!(frame->windowState() & NotNormal)) RecordRestore(d, OuterRect(frame));
+      if (!(frame->windowState() & NotNormal)) RecordRestore(frame, d, OuterRect(frame));
       Notify(frame, event->type() == QEvent::Resize ? SWP_SIZE : SWP_MOVE);
       return;
     }
@@ -144,7 +149,7 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
       } else if (now & Qt::WindowMaximized) {
         // A maximised rectangle is never the one to restore to: it was recorded only because
         // the window manager resized the frame before reporting the new state.
-        if (d->restore && d->previousRestore && SameRect(*d->restore, OuterRect(frame)))
+        if (d->restore && d->previousRestore && d->restoreInterior == frame->geometry())
           d->restore = d->previousRestore;
         Notify(frame, SWP_MAXIMIZE);
       } else if (before & NotNormal) {
@@ -160,6 +165,29 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
   }
 }
 
+void FrameExtentsChanged(QtWindow* frame) {
+  WindowData* d = DataOf(frame);
+  const std::optional<Margins> m = ReadFrameExtents(frame);
+  if (!m || m == d->wmExtents) return;
+  d->wmExtents = m;
+  g_knownDecoration = *m;
+  if (!d->mapped) RefitPendingOuter(frame, d, *m);
+  Notify(frame, SWP_MOVE | SWP_SIZE);  // the outer rectangle and the system metrics changed
+}
+
+void FrameMapped(QtWindow* frame) {
+  WindowData* d = DataOf(frame);
+  if (d->mapped) return;
+  d->mapped = true;
+  if (const std::optional<Margins> m = ReadFrameExtents(frame)) {
+    d->wmExtents = m;
+    g_knownDecoration = *m;
+    if (RefitPendingOuter(frame, d, *m)) Notify(frame, SWP_MOVE | SWP_SIZE);
+  }
+  // From here on the window is the user's: a move or resize is kept as it is.
+  d->pendingOuter.reset();
+}
+
 }  // namespace qt
 
 using qt::DataOf;
@@ -172,9 +200,10 @@ void SetFramePos(Hwnd frame, const FrameRect& rect) {
   QtWindow* w = FromHwnd(frame);
   WindowData* d = DataOf(w);
   (void)w->winId();  // the window exists, so its decoration can be known
+  if (!d->everShown && !d->wmExtents) d->wmExtents = qt::RequestFrameExtents(w);
   qt::ApplyOuterRect(w, d, rect);
-  if (!d->everShown) d->pendingOuter = rect;
-  qt::RecordRestore(d, rect);
+  if (!d->mapped) d->pendingOuter = rect;
+  qt::RecordRestore(w, d, rect);
   qt::Notify(w, SWP_MOVE | SWP_SIZE);
 }
 
@@ -213,8 +242,17 @@ bool IsMaximized(Hwnd frame) {
 
 void ShowFrame(Hwnd frame) {
   if (!frame) return;
-  QWidget* w = FromHwnd(frame);
+  QtWindow* w = FromHwnd(frame);
+  WindowData* d = DataOf(w);
+  const bool firstShow = !d->showCalled;
+  d->showCalled = true;
+  const Qt::WindowStates state = w->windowState();
+  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
   w->show();
+  // A window manager may have taken the window before Qt told it the state (Qt maps a window
+  // that leaves the minimised state, /min then /max): ask again, now that it manages it.
+  if (firstShow && (state & (Qt::WindowMinimized | Qt::WindowMaximized))) qt::AskForState(w, state);
+  if (state & Qt::WindowMinimized) return;  // raising or activating would restore it
   w->raise();
   w->activateWindow();
 }
