@@ -10,6 +10,7 @@
 // was: 400 x 300 stays 400 x 300, and does not grow by the decoration at every start.
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -49,6 +50,16 @@ void RecordRestore(QtWindow* frame, WindowData* d, const FrameRect& rect) {
   d->previousRestore = d->restore;
   d->restore = rect;
   d->restoreInterior = frame->geometry();
+}
+
+// Whether the frame covers its screen's work area, as a maximised frame does.
+bool FillsScreen(QtWindow* frame) {
+  const QScreen* screen = frame->screen();
+  if (!screen) return false;
+  const QRect area = screen->availableGeometry();
+  const Margins m = DecorationOf(frame);
+  const QRect g = frame->geometry();
+  return g.width() + m.left + m.right >= area.width() && g.height() + m.top + m.bottom >= area.height();
 }
 
 // Sends the notice to the frame's procedure and carries out what the procedure added.
@@ -148,8 +159,9 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
         Notify(frame, SWP_MINIMIZE);
       } else if (now & Qt::WindowMaximized) {
         // A maximised rectangle is never the one to restore to: it was recorded only because
-        // the window manager resized the frame before reporting the new state.
-        if (d->restore && d->previousRestore && d->restoreInterior == frame->geometry())
+        // the window manager resized the frame before reporting the new state. (openbox
+        // reports the state first: the rectangle recorded last is then the right one.)
+        if (d->restore && d->previousRestore && d->restoreInterior == frame->geometry() && FillsScreen(frame))
           d->restore = d->previousRestore;
         Notify(frame, SWP_MAXIMIZE);
       } else if (before & NotNormal) {
@@ -172,6 +184,9 @@ void FrameExtentsChanged(QtWindow* frame) {
   d->wmExtents = m;
   g_knownDecoration = *m;
   if (!d->mapped) RefitPendingOuter(frame, d, *m);
+  // The window manager may change the decoration after the geometry, as openbox does when it
+  // restores a maximised frame: the rectangle to restore to is the one with the new decoration.
+  if (!(frame->windowState() & NotNormal)) RecordRestore(frame, d, OuterRect(frame));
   Notify(frame, SWP_MOVE | SWP_SIZE);  // the outer rectangle and the system metrics changed
 }
 
