@@ -60,7 +60,7 @@ start_openbox() {
     >"$WORK/openbox.out" 2>"$WORK/openbox.err" &
   WM_PID=$!
   for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]] && return 0
     kill -0 "$WM_PID" 2>/dev/null || break
     sleep 0.1
   done

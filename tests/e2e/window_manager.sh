@@ -48,8 +48,9 @@ expect_rect() {
 # Waits up to 5 seconds for a property of the window to match the pattern.
 expect_prop() {
   local i
+  local value
   for i in $(seq 50); do
-    xprop -id "$1" "$2" 2>/dev/null | grep -Eq "$3" && return 0
+    value=$(xprop -id "$1" "$2" 2>/dev/null) && grep -Eq "$3" <<<"$value" && return 0
     sleep 0.1
   done
   fail "$4: $(xprop -id "$1" "$2" 2>&1)"
@@ -88,8 +89,8 @@ done
 # --- The frame's icon ----------------------------------------------------------------------
 start_zentally "$profile"
 main=$(find_window "Zentally v1.03")
-xprop -id "$main" _NET_WM_ICON | grep -Eq 'Icon \((16|32|48|64) x (16|32|48|64)\)' ||
-  fail "no icon on the frame: $(xprop -id "$main" _NET_WM_ICON | head -n 2)"
+icon=$(xprop -id "$main" _NET_WM_ICON)
+grep -Eq 'Icon \((16|32|48|64) x (16|32|48|64)\)' <<<"$icon" || fail "no icon on the frame: ${icon:0:200}"
 
 # --- The first move and resize after a start are kept and saved ----------------------------
 frame=$(xwininfo -tree -id "$main" | awk '/Parent window id/ {print $4}')
