@@ -101,7 +101,13 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     qApp->installNativeEventFilter(this);
   }
 
-  void watch(QtWindow* frame) { frames_.emplace_back(frame); }
+  void watch(QtWindow* frame) {
+    std::erase_if(frames_, [](const QPointer<QtWindow>& f) { return f.isNull(); });
+    for (const QPointer<QtWindow>& f : frames_) {
+      if (f == frame) return;
+    }
+    frames_.emplace_back(frame);
+  }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     if (eventType != "xcb_generic_event_t") return false;
