@@ -3,6 +3,7 @@
 # decoration included, comes back exactly, so starts and closes that touch nothing leave the
 # profile alone; a move and a resize, maximising and un-maximising, /min and /min /max; the
 # frame's icon; stored rectangles without room or off every screen give the default one.
+# Then the same X server without the window manager: the window where it was stored.
 source "$(dirname "$0")/lib.sh"
 
 SCREEN_HEIGHT=1024  # start_xvfb's screen
@@ -19,12 +20,15 @@ any_window() {
 }
 
 # The outer rectangle of a window as "x y width height", x and y of its lower-left corner
-# from the screen's lower left: its own rectangle grown by _NET_FRAME_EXTENTS.
+# from the screen's lower left: its own rectangle grown by _NET_FRAME_EXTENTS (none without
+# a window manager).
 outer_rect() {
-  local info ext
+  local info ext="0 0 0 0"
   info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-  [ -n "$ext" ] || return 1
+  if [ -n "$WM_PID" ]; then
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+    [ -n "$ext" ] || return 1
+  fi
   awk -v ext="$ext" -v sh="$SCREEN_HEIGHT" '
     /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
@@ -160,4 +164,18 @@ for stored in "300 200 0 0" "5000 40 400 300" "10 10 99 300" "-20 -30 -5 -5"; do
   close_zentally
   [ "$(stored_rect)" = "20 20 400 300" ] || fail "stored $stored: saved [Window] $(stored_rect)"
 done
-echo "window manager: stored rectangle kept over four starts, move and resize saved, maximise restores, /min iconic, /min /max maximised, icon shown, unusable rectangles replaced"
+# --- Without a window manager the window is placed as stored, and nothing is written -------
+kill -TERM "$WM_PID"
+wait "$WM_PID" 2>/dev/null
+WM_PID=""
+write_profile 30 40 400 300
+touch -d '2001-01-01 00:00' "$profile"
+before=$(file_state)
+for run in 1 2; do
+  start_zentally "$profile"
+  main=$(find_window "Zentally v1.03")
+  expect_rect "$main" "30 40 400 300" "start $run without a window manager"
+  close_zentally
+  [ "$(file_state)" = "$before" ] || fail "start and close $run without a window manager wrote the profile"
+done
+echo "window manager: stored rectangle kept over four starts, move and resize saved, maximise restores, /min iconic, /min /max maximised, icon shown, unusable rectangles replaced; without a window manager placed as stored"
