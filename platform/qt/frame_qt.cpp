@@ -31,13 +31,24 @@ Margins g_knownDecoration;
 
 constexpr Qt::WindowStates NotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// The decoration as now known for this frame: the window manager's report (X11), else Qt's
+// (which on Wayland is known only once the window is shown). A hidden window keeps the
+// decoration it had when last seen: offscreen, Qt drops it on closing.
+Margins CurrentMargins(QtWindow* frame) {
+  WindowData* d = FindData(frame);
+  if (d && d->wmExtents) return *d->wmExtents;
+  const QWindow* handle = frame->windowHandle();
+  if (d && d->shownMargins && !(handle && frame->isVisible())) return *d->shownMargins;
+  if (!handle) return {};
+  const QMargins q = handle->frameMargins();
+  const Margins m{q.left(), q.top(), q.right(), q.bottom()};
+  if (d && frame->isVisible()) d->shownMargins = m;
+  return m;
+}
+
 FrameRect OuterRect(QtWindow* w) {
-  const WindowData* d = FindData(w);
-  QRect f = w->frameGeometry();
-  if (d && d->wmExtents) {
-    const Margins& m = *d->wmExtents;
-    f = w->geometry().marginsAdded(QMargins(m.left, m.top, m.right, m.bottom));
-  }
+  const Margins m = CurrentMargins(w);
+  const QRect f = w->geometry().marginsAdded(QMargins(m.left, m.top, m.right, m.bottom));
   return FrameRect{f.x(), ScreenHeight() - (f.y() + f.height()), f.width(), f.height()};
 }
 
@@ -93,10 +104,12 @@ void ApplyOuterRect(QtWindow* w, WindowData* d, const FrameRect& rect) {
   --d->positioning;
 }
 
-// The decoration became known or changed before the window manager showed the frame: give the
-// frame the outer rectangle that was asked for. Returns true when the frame was placed again.
+// The decoration became known or changed before the window was shown: give the frame the
+// outer rectangle that was asked for (also the one a minimised frame returns to). Returns
+// true when the frame was placed again.
 bool RefitPendingOuter(QtWindow* frame, WindowData* d, const Margins& now) {
-  if (!d->pendingOuter || (frame->windowState() & NotNormal) || now == d->marginsAtRequest) return false;
+  constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (!d->pendingOuter || (frame->windowState() & Filling) || now == d->marginsAtRequest) return false;
   const FrameRect rect = *d->pendingOuter;
   ApplyOuterRect(frame, d, rect);
   RecordRestore(frame, d, rect);
@@ -124,16 +137,10 @@ QtWindow* FrameOf(QWidget* window) {
 }
 
 Margins DecorationOf(QtWindow* frame) {
-  if (const WindowData* d = FindData(frame); d && d->wmExtents) {
-    g_knownDecoration = *d->wmExtents;
-    return g_knownDecoration;
-  }
-  if (!frame->windowHandle()) return g_knownDecoration;
-  const QRect g = frame->geometry();
-  const QRect f = frame->frameGeometry();
-  const Margins m{g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-  g_knownDecoration = m;
-  return m;
+  const WindowData* d = FindData(frame);
+  if (!frame->windowHandle() && !(d && d->wmExtents)) return g_knownDecoration;
+  g_knownDecoration = CurrentMargins(frame);
+  return g_knownDecoration;
 }
 
 void NoteFrameEvent(QtWindow* frame, QEvent* event) {
@@ -143,7 +150,7 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
     case QEvent::Move: {
       if (d->positioning) return;
       DecorationOf(frame);
-      if (!(frame->windowState() & NotNormal)) RecordRestore(frame, d, OuterRect(frame));
+      if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
       Notify(frame, event->type() == QEvent::Resize ? SWP_SIZE : SWP_MOVE);
       return;
     }
@@ -165,6 +172,12 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
           d->restore = d->previousRestore;
         Notify(frame, SWP_MAXIMIZE);
       } else if (before & NotNormal) {
+        // Started maximised where the decoration comes only with the window (Wayland): the
+        // frame returns to the outer rectangle asked for.
+        if (!OnX11() && d->showCalled) {
+          RefitPendingOuter(frame, d, DecorationOf(frame));
+          d->pendingOuter.reset();
+        }
         Notify(frame, SWP_RESTORE);
       }
       return;
@@ -186,7 +199,7 @@ void FrameExtentsChanged(QtWindow* frame) {
   if (!d->mapped) RefitPendingOuter(frame, d, *m);
   // The window manager may change the decoration after the geometry, as openbox does when it
   // restores a maximised frame: the rectangle to restore to is the one with the new decoration.
-  if (!(frame->windowState() & NotNormal)) RecordRestore(frame, d, OuterRect(frame));
+  if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
   Notify(frame, SWP_MOVE | SWP_SIZE);  // the outer rectangle and the system metrics changed
 }
 
@@ -194,10 +207,18 @@ void FrameMapped(QtWindow* frame) {
   WindowData* d = DataOf(frame);
   if (d->mapped) return;
   d->mapped = true;
+  d->holdRestore = false;
   if (const std::optional<Margins> m = ReadFrameExtents(frame)) {
     d->wmExtents = m;
     g_knownDecoration = *m;
-    if (RefitPendingOuter(frame, d, *m)) Notify(frame, SWP_MOVE | SWP_SIZE);
+  }
+  // The window manager shows the window for the first time: it is to be where it was asked
+  // to be, unless it starts maximised. (openbox places a window that started iconic by itself.)
+  if (d->pendingOuter && !(frame->windowState() & NotNormal) && !SameRect(OuterRect(frame), *d->pendingOuter)) {
+    const FrameRect rect = *d->pendingOuter;
+    ApplyOuterRect(frame, d, rect);
+    RecordRestore(frame, d, rect);
+    Notify(frame, SWP_MOVE | SWP_SIZE);
   }
   // From here on the window is the user's: a move or resize is kept as it is.
   d->pendingOuter.reset();
@@ -215,8 +236,12 @@ void SetFramePos(Hwnd frame, const FrameRect& rect) {
   QtWindow* w = FromHwnd(frame);
   WindowData* d = DataOf(w);
   (void)w->winId();  // the window exists, so its decoration can be known
-  if (!d->everShown && !d->wmExtents) d->wmExtents = qt::RequestFrameExtents(w);
   qt::ApplyOuterRect(w, d, rect);
+  if (!d->everShown && !d->wmExtents) {
+    // Asked with the window already at its place and size: the window manager may look at them.
+    d->wmExtents = qt::RequestFrameExtents(w);
+    if (d->wmExtents) qt::ApplyOuterRect(w, d, rect);
+  }
   if (!d->mapped) d->pendingOuter = rect;
   qt::RecordRestore(w, d, rect);
   qt::Notify(w, SWP_MOVE | SWP_SIZE);
@@ -262,8 +287,20 @@ void ShowFrame(Hwnd frame) {
   const bool firstShow = !d->showCalled;
   d->showCalled = true;
   const Qt::WindowStates state = w->windowState();
-  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
   w->show();
+  // Qt's show writes the initial state "normal" into the window manager hints; the window
+  // manager reads them only on receiving the map request, which comes after this change.
+  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
+  // Until the window manager first shows the window, where it keeps an iconic window is not
+  // the place to restore to (Qt takes the window for normal once shown, until told iconic).
+  if (firstShow && (state & Qt::WindowMinimized) && qt::OnX11()) d->holdRestore = true;
+  // Where the decoration is known only once the window is shown (Qt's own decoration on
+  // Wayland), the outer rectangle asked for is given again now that it is known. (On X11 the
+  // window manager's report does this, when it maps the window.)
+  if (firstShow && !qt::OnX11()) {
+    if (qt::RefitPendingOuter(w, d, qt::DecorationOf(w))) qt::Notify(w, SWP_MOVE | SWP_SIZE);
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) d->pendingOuter.reset();
+  }
   // A window manager may have taken the window before Qt told it the state (Qt maps a window
   // that leaves the minimised state, /min then /max): ask again, now that it manages it.
   if (firstShow && (state & (Qt::WindowMinimized | Qt::WindowMaximized))) qt::AskForState(w, state);

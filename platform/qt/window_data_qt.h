@@ -45,6 +45,8 @@ class WindowData : public QObject {
 
   // The decoration as the window manager reports it (X11), when it does.
   std::optional<Margins> wmExtents;
+  // Qt's decoration of the frame when it was last visible.
+  std::optional<Margins> shownMargins;
   // The outer rectangle asked for before the window manager showed the window: applied again
   // when the decoration turns out other than it was at the request, so that the outer
   // rectangle is what was asked for. Dropped once the window is shown.
@@ -53,6 +55,7 @@ class WindowData : public QObject {
   bool everShown = false;
   bool showCalled = false;  // ShowFrame has run: the start state has been handed on
   bool mapped = false;  // the window manager has shown the window (X11)
+  bool holdRestore = false;  // started iconic (X11): the restore rectangle waits for the mapping
 
   int positioning = 0;  // > 0 while SetFramePos applies its own request
   int lockDepth = 0;

@@ -144,6 +144,8 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 
 }  // namespace
 
+bool OnX11() { return Connection() != nullptr; }
+
 void WatchFrame(QtWindow* frame) {
   xcb_connection_t* c = Connection();
   if (!c || !frame->internalWinId()) return;

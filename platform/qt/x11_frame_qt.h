@@ -11,6 +11,9 @@
 
 namespace plat::qt {
 
+// Whether the program runs on X11 (the xcb platform).
+bool OnX11();
+
 // The decoration the window manager puts around the frame, asked for before the frame is
 // mapped (_NET_REQUEST_FRAME_EXTENTS) and awaited for at most a fraction of a second.
 // Nothing when no window manager answers. Also starts watching the frame (below).
@@ -23,7 +26,8 @@ std::optional<Margins> ReadFrameExtents(QtWindow* frame);
 // mapping calls FrameMapped (both in frame_qt.cpp), from the event loop.
 void WatchFrame(QtWindow* frame);
 
-// Before the first mapping: the window manager is to show the frame iconic from the start.
+// Right after Qt maps the frame for the first time (Qt writes the hints as it maps): the
+// window manager is to show the frame iconic from the start.
 void StartIconic(QtWindow* frame);
 
 // After mapping: asks the window manager for the minimised or maximised state, as a user
