@@ -287,13 +287,15 @@ void ShowFrame(Hwnd frame) {
   const bool firstShow = !d->showCalled;
   d->showCalled = true;
   const Qt::WindowStates state = w->windowState();
-  w->show();
-  // Qt's show writes the initial state "normal" into the window manager hints; the window
-  // manager reads them only on receiving the map request, which comes after this change.
-  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
   // Until the window manager first shows the window, where it keeps an iconic window is not
   // the place to restore to (Qt takes the window for normal once shown, until told iconic).
   if (firstShow && (state & Qt::WindowMinimized) && qt::OnX11()) d->holdRestore = true;
+  w->show();
+  // Qt's show writes the initial state "normal" into the window manager hints just before it
+  // maps the window. The window manager reads the hints when its map request reaches it, by
+  // then the server has taken this change, sent right behind the map; the request for the
+  // iconic state below covers a window manager that is quicker.
+  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
   // Where the decoration is known only once the window is shown (Qt's own decoration on
   // Wayland), the outer rectangle asked for is given again now that it is known. (On X11 the
   // window manager's report does this, when it maps the window.)
