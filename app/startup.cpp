@@ -17,25 +17,39 @@
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "settings/settings.h"
+#include "settings/settings_table.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
 namespace {
 
 constexpr int ScreensOfRoom = 4;
+constexpr int SmallestWidth = 100;
+constexpr int SmallestHeight = 75;
 
 constexpr const char FirstUseText[] = "Do you want a Zentally program object to be created on your desktop?";
 constexpr const char FirstUseTitle[] = "Hello New User!!";
 
 int Within(std::int32_t value, int low, int high) { return std::clamp<int>(value, low, high); }
 
+bool Overlaps(const plat::FrameRect& a, const plat::FrameRect& b) {
+  const auto end = [](int start, int length) { return static_cast<long long>(start) + length; };
+  return a.x < end(b.x, b.width) && b.x < end(a.x, a.width) && a.y < end(b.y, b.height) && b.y < end(a.y, a.height);
+}
+
 }  // namespace
 
-plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, int screenHeight) {
-  const int roomX = ScreensOfRoom * std::max(screenWidth, 1);
-  const int roomY = ScreensOfRoom * std::max(screenHeight, 1);
-  return plat::FrameRect{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
-                         Within(settings.Width, 1, roomX), Within(settings.Height, 1, roomY)};
+plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<plat::FrameRect>& screens) {
+  const plat::FrameRect primary = screens.empty() ? plat::FrameRect{0, 0, 1, 1} : screens.front();
+  const int roomX = ScreensOfRoom * std::max(primary.width, 1);
+  const int roomY = ScreensOfRoom * std::max(primary.height, 1);
+  const plat::FrameRect stored{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
+                               Within(settings.Width, 0, roomX), Within(settings.Height, 0, roomY)};
+  const bool roomy = stored.width >= SmallestWidth && stored.height >= SmallestHeight;
+  const bool seen = std::any_of(screens.begin(), screens.end(), [&](const plat::FrameRect& s) { return Overlaps(stored, s); });
+  if (roomy && seen) return stored;
+  const PersistedSettings defaults = DefaultSettings(primary.width, primary.height);
+  return plat::FrameRect{defaults.PosX, defaults.PosY, defaults.Width, defaults.Height};
 }
 
 void AskFirstUseQuestion(const char* executablePath) {
@@ -81,7 +95,7 @@ int RunCalculator(int argc, char** argv) {
   plat::CloseOnTerminationSignals(FrameWindow);
   CreateHelpInstance();
   ResetCalculator();
-  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
+  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::QueryScreenRects()));
   if (options.StartMinimized) plat::MinimizeFrame(FrameWindow);
   if (options.StartMaximized) plat::MaximizeFrame(FrameWindow);
   UpdateRegisterMarks();

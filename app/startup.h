@@ -1,6 +1,8 @@
 // The program's life: start-up, the message loop and shutdown.
 #pragma once
 
+#include <vector>
+
 #include "app/command_line.h"
 #include "platform/frame.h"
 #include "settings/persisted.h"
@@ -10,10 +12,12 @@
 int RunCalculator(int argc, char** argv);
 
 // The rectangle the frame starts at: PosX, PosY, Width, Height as stored. A hand-edited
-// profile may hold anything, so the size is kept between 1 pixel and four screens and the
+// profile may hold anything. A rectangle smaller than 100 x 75 (no room for the keypad, or a
+// size of 0 or less) or overlapping no screen gives the default rectangle (20, 20, 400 x 300).
+// Otherwise the size is kept within four screens (the first one given, the primary) and the
 // position within four screens of the origin; every sensible value passes unchanged,
-// negative positions included.
-plat::FrameRect StartRect(const PersistedSettings& settings, int screenWidth, int screenHeight);
+// negative positions partly off the left and bottom edges included.
+plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<plat::FrameRect>& screens);
 
 // While FirstUse is set, offers the desktop launcher ("Hello New User!!") and clears FirstUse
 // whatever the answer.

@@ -40,7 +40,7 @@ void WriteProfile(const std::uint8_t* data, std::size_t size) {
 // What start-up does with loaded settings: the window at its rectangle, the register marks,
 // the mode names, and every register shown in the display mode.
 void UseSettings() {
-  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::ScreenWidth(), plat::ScreenHeight()));
+  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::QueryScreenRects()));
   UpdateRegisterMarks();
   ShowModeNames();
   for (double r : State.Settings.Registers) ShowResult(r);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -22,6 +23,9 @@ struct FrameRect {
   int width = 0;
   int height = 0;
 };
+
+// Every screen of the desktop in these coordinates, the primary screen first.
+std::vector<FrameRect> QueryScreenRects();
 
 // Moves and sizes the frame in one request; the frame procedure sees WM_ADJUSTWINDOWPOS.
 void SetFramePos(Hwnd frame, const FrameRect& rect);

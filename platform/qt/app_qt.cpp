@@ -1,5 +1,6 @@
 // The application object and the message loop.
 #include <QApplication>
+#include <QIcon>
 
 #include <clocale>
 #include <string>
@@ -25,6 +26,8 @@ void InitWindowSystem(const char* programName) {
     g_argv[0] = g_programName.data();
     new QApplication(g_argc, g_argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    // Every window shows the calculator's own icon (the launcher's drawing, built in).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zentally/zentally.svg")));
   }
   // QApplication applies the desktop's locale; the calculator reads and writes numbers in C.
   std::setlocale(LC_NUMERIC, "C");

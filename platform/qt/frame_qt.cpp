@@ -3,11 +3,14 @@
 // A frame rectangle (FrameRect, SetFramePos, QueryFrameRect, QueryRestoreRect) is the outer
 // rectangle as the window manager shows it, decoration included, with its origin at the lower
 // left corner of the screen. The frame's widget is its interior. The system metrics of the
-// sizing border and the title bar are the real decoration once the window manager has framed
-// the window (left edge, bottom edge, and top edge less bottom edge), 0 before that and
-// without a window manager, so that the interior the layout computes is exactly the widget.
+// sizing border and the title bar are the real decoration (left edge, bottom edge, and top
+// edge less bottom edge), 0 without a window manager, so that the interior the layout computes
+// is exactly the widget. Under an X11 window manager the decoration is asked for before the
+// frame is first shown (x11_frame_qt.cpp), so that a stored outer rectangle comes back as it
+// was: 400 x 300 stays 400 x 300, and does not grow by the decoration at every start.
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -16,6 +19,7 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/window_data_qt.h"
+#include "platform/qt/x11_frame_qt.h"
 #include "platform/window_pos.h"
 
 namespace plat {
@@ -27,8 +31,24 @@ Margins g_knownDecoration;
 
 constexpr Qt::WindowStates NotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-FrameRect OuterRect(QWidget* w) {
-  const QRect f = w->frameGeometry();
+// The decoration as now known for this frame: the window manager's report (X11), else Qt's
+// (which on Wayland is known only once the window is shown). A hidden window keeps the
+// decoration it had when last seen: offscreen, Qt drops it on closing.
+Margins CurrentMargins(QtWindow* frame) {
+  WindowData* d = FindData(frame);
+  if (d && d->wmExtents) return *d->wmExtents;
+  const QWindow* handle = frame->windowHandle();
+  if (d && d->shownMargins && !(handle && frame->isVisible())) return *d->shownMargins;
+  if (!handle) return {};
+  const QMargins q = handle->frameMargins();
+  const Margins m{q.left(), q.top(), q.right(), q.bottom()};
+  if (d && frame->isVisible()) d->shownMargins = m;
+  return m;
+}
+
+FrameRect OuterRect(QtWindow* w) {
+  const Margins m = CurrentMargins(w);
+  const QRect f = w->geometry().marginsAdded(QMargins(m.left, m.top, m.right, m.bottom));
   return FrameRect{f.x(), ScreenHeight() - (f.y() + f.height()), f.width(), f.height()};
 }
 
@@ -36,10 +56,21 @@ bool SameRect(const FrameRect& a, const FrameRect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-void RecordRestore(WindowData* d, const FrameRect& rect) {
+void RecordRestore(QtWindow* frame, WindowData* d, const FrameRect& rect) {
   if (d->restore && SameRect(*d->restore, rect)) return;
   d->previousRestore = d->restore;
   d->restore = rect;
+  d->restoreInterior = frame->geometry();
+}
+
+// Whether the frame covers its screen's work area, as a maximised frame does.
+bool FillsScreen(QtWindow* frame) {
+  const QScreen* screen = frame->screen();
+  if (!screen) return false;
+  const QRect area = screen->availableGeometry();
+  const Margins m = DecorationOf(frame);
+  const QRect g = frame->geometry();
+  return g.width() + m.left + m.right >= area.width() && g.height() + m.top + m.bottom >= area.height();
 }
 
 // Sends the notice to the frame's procedure and carries out what the procedure added.
@@ -73,20 +104,15 @@ void ApplyOuterRect(QtWindow* w, WindowData* d, const FrameRect& rect) {
   --d->positioning;
 }
 
-// Before the window manager framed the window its decoration was unknown; once it is known,
-// give the frame the outer rectangle that was asked for.
-bool RefitPendingOuter(QtWindow* frame, WindowData* d) {
-  if (!d->pendingOuter || !d->everShown || (frame->windowState() & NotNormal)) return false;
-  const Margins m = DecorationOf(frame);
-  if (m == d->marginsAtRequest) {
-    if (m != Margins{}) d->pendingOuter.reset();  // the request was made knowing the decoration
-    return false;
-  }
+// The decoration became known or changed before the window was shown: give the frame the
+// outer rectangle that was asked for (also the one a minimised frame returns to). Returns
+// true when the frame was placed again.
+bool RefitPendingOuter(QtWindow* frame, WindowData* d, const Margins& now) {
+  constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (!d->pendingOuter || (frame->windowState() & Filling) || now == d->marginsAtRequest) return false;
   const FrameRect rect = *d->pendingOuter;
-  d->pendingOuter.reset();
   ApplyOuterRect(frame, d, rect);
-  RecordRestore(d, rect);
-  Notify(frame, SWP_MOVE | SWP_SIZE);
+  RecordRestore(frame, d, rect);
   return true;
 }
 
@@ -111,12 +137,10 @@ QtWindow* FrameOf(QWidget* window) {
 }
 
 Margins DecorationOf(QtWindow* frame) {
-  if (!frame->windowHandle()) return g_knownDecoration;
-  const QRect g = frame->geometry();
-  const QRect f = frame->frameGeometry();
-  const Margins m{g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-  g_knownDecoration = m;
-  return m;
+  const WindowData* d = FindData(frame);
+  if (!frame->windowHandle() && !(d && d->wmExtents)) return g_knownDecoration;
+  g_knownDecoration = CurrentMargins(frame);
+  return g_knownDecoration;
 }
 
 void NoteFrameEvent(QtWindow* frame, QEvent* event) {
@@ -125,9 +149,8 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Move: {
       if (d->positioning) return;
-      if (RefitPendingOuter(frame, d)) return;
       DecorationOf(frame);
-      if (!(frame->windowState() & NotNormal)) RecordRestore(d, OuterRect(frame));
+      if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
       Notify(frame, event->type() == QEvent::Resize ? SWP_SIZE : SWP_MOVE);
       return;
     }
@@ -143,11 +166,18 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
         Notify(frame, SWP_MINIMIZE);
       } else if (now & Qt::WindowMaximized) {
         // A maximised rectangle is never the one to restore to: it was recorded only because
-        // the window manager resized the frame before reporting the new state.
-        if (d->restore && d->previousRestore && SameRect(*d->restore, OuterRect(frame)))
+        // the window manager resized the frame before reporting the new state. (openbox
+        // reports the state first: the rectangle recorded last is then the right one.)
+        if (d->restore && d->previousRestore && d->restoreInterior == frame->geometry() && FillsScreen(frame))
           d->restore = d->previousRestore;
         Notify(frame, SWP_MAXIMIZE);
       } else if (before & NotNormal) {
+        // Started maximised where the decoration comes only with the window (Wayland): the
+        // frame returns to the outer rectangle asked for.
+        if (!OnX11() && d->showCalled) {
+          RefitPendingOuter(frame, d, DecorationOf(frame));
+          d->pendingOuter.reset();
+        }
         Notify(frame, SWP_RESTORE);
       }
       return;
@@ -158,6 +188,40 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
     default:
       return;
   }
+}
+
+void FrameExtentsChanged(QtWindow* frame) {
+  WindowData* d = DataOf(frame);
+  const std::optional<Margins> m = ReadFrameExtents(frame);
+  if (!m || m == d->wmExtents) return;
+  d->wmExtents = m;
+  g_knownDecoration = *m;
+  if (!d->mapped) RefitPendingOuter(frame, d, *m);
+  // The window manager may change the decoration after the geometry, as openbox does when it
+  // restores a maximised frame: the rectangle to restore to is the one with the new decoration.
+  if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
+  Notify(frame, SWP_MOVE | SWP_SIZE);  // the outer rectangle and the system metrics changed
+}
+
+void FrameMapped(QtWindow* frame) {
+  WindowData* d = DataOf(frame);
+  if (d->mapped) return;
+  d->mapped = true;
+  d->holdRestore = false;
+  if (const std::optional<Margins> m = ReadFrameExtents(frame)) {
+    d->wmExtents = m;
+    g_knownDecoration = *m;
+  }
+  // The window manager shows the window for the first time: it is to be where it was asked
+  // to be, unless it starts maximised. (openbox places a window that started iconic by itself.)
+  if (d->pendingOuter && !(frame->windowState() & NotNormal) && !SameRect(OuterRect(frame), *d->pendingOuter)) {
+    const FrameRect rect = *d->pendingOuter;
+    ApplyOuterRect(frame, d, rect);
+    RecordRestore(frame, d, rect);
+    Notify(frame, SWP_MOVE | SWP_SIZE);
+  }
+  // From here on the window is the user's: a move or resize is kept as it is.
+  d->pendingOuter.reset();
 }
 
 }  // namespace qt
@@ -173,8 +237,13 @@ void SetFramePos(Hwnd frame, const FrameRect& rect) {
   WindowData* d = DataOf(w);
   (void)w->winId();  // the window exists, so its decoration can be known
   qt::ApplyOuterRect(w, d, rect);
-  if (!d->everShown) d->pendingOuter = rect;
-  qt::RecordRestore(d, rect);
+  if (!d->everShown && !d->wmExtents) {
+    // Asked with the window already at its place and size: the window manager may look at them.
+    d->wmExtents = qt::RequestFrameExtents(w);
+    if (d->wmExtents) qt::ApplyOuterRect(w, d, rect);
+  }
+  if (!d->mapped) d->pendingOuter = rect;
+  qt::RecordRestore(w, d, rect);
   qt::Notify(w, SWP_MOVE | SWP_SIZE);
 }
 
@@ -214,10 +283,30 @@ bool IsMaximized(Hwnd frame) {
 void ShowFrame(Hwnd frame) {
   if (!frame) return;
   QtWindow* w = FromHwnd(frame);
+  WindowData* d = DataOf(w);
+  const bool firstShow = !d->showCalled;
+  d->showCalled = true;
+  const Qt::WindowStates state = w->windowState();
+  // Until the window manager first shows the window, where it keeps an iconic window is not
+  // the place to restore to (Qt takes the window for normal once shown, until told iconic).
+  if (firstShow && (state & Qt::WindowMinimized) && qt::OnX11()) d->holdRestore = true;
   w->show();
-  // A client-side decoration (Qt's own on Wayland) is known as soon as show() returns, and
-  // no move or resize follows it: give the frame the outer size asked for now.
-  qt::RefitPendingOuter(w, DataOf(w));
+  // Qt's show writes the initial state "normal" into the window manager hints just before it
+  // maps the window. The window manager reads the hints when its map request reaches it, by
+  // then the server has taken this change, sent right behind the map; the request for the
+  // iconic state below covers a window manager that is quicker.
+  if (firstShow && (state & Qt::WindowMinimized)) qt::StartIconic(w);
+  // Where the decoration is known only once the window is shown (Qt's own decoration on
+  // Wayland), the outer rectangle asked for is given again now that it is known. (On X11 the
+  // window manager's report does this, when it maps the window.)
+  if (firstShow && !qt::OnX11()) {
+    if (qt::RefitPendingOuter(w, d, qt::DecorationOf(w))) qt::Notify(w, SWP_MOVE | SWP_SIZE);
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) d->pendingOuter.reset();
+  }
+  // A window manager may have taken the window before Qt told it the state (Qt maps a window
+  // that leaves the minimised state, /min then /max): ask again, now that it manages it.
+  if (firstShow && (state & (Qt::WindowMinimized | Qt::WindowMaximized))) qt::AskForState(w, state);
+  if (state & Qt::WindowMinimized) return;  // raising or activating would restore it
   w->raise();
   w->activateWindow();
 }

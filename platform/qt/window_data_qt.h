@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,12 +41,21 @@ class WindowData : public QObject {
   // before it (a window manager may resize before it reports the maximised state).
   std::optional<FrameRect> restore;
   std::optional<FrameRect> previousRestore;
+  QRect restoreInterior;  // the widget's geometry when restore was recorded
 
-  // The outer rectangle asked for before the window manager framed the window: applied again
-  // once the decoration is known, so that the outer size is what was asked for.
+  // The decoration as the window manager reports it (X11), when it does.
+  std::optional<Margins> wmExtents;
+  // Qt's decoration of the frame when it was last visible.
+  std::optional<Margins> shownMargins;
+  // The outer rectangle asked for before the window manager showed the window: applied again
+  // when the decoration turns out other than it was at the request, so that the outer
+  // rectangle is what was asked for. Dropped once the window is shown.
   std::optional<FrameRect> pendingOuter;
   Margins marginsAtRequest;
   bool everShown = false;
+  bool showCalled = false;  // ShowFrame has run: the start state has been handed on
+  bool mapped = false;  // the window manager has shown the window (X11)
+  bool holdRestore = false;  // started iconic (X11): the restore rectangle waits for the mapping
 
   int positioning = 0;  // > 0 while SetFramePos applies its own request
   int lockDepth = 0;

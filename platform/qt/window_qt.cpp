@@ -222,6 +222,19 @@ int ScreenHeight() {
   return s ? s->geometry().height() : 768;
 }
 
+std::vector<FrameRect> QueryScreenRects() {
+  std::vector<FrameRect> rects;
+  if (!qApp) return {FrameRect{0, 0, ScreenWidth(), ScreenHeight()}};
+  const int height = ScreenHeight();
+  QList<QScreen*> screens = QGuiApplication::screens();
+  std::stable_partition(screens.begin(), screens.end(), [](QScreen* s) { return s == QGuiApplication::primaryScreen(); });
+  for (const QScreen* s : screens) {
+    const QRect g = s->geometry();
+    rects.push_back(FrameRect{g.x(), height - (g.y() + g.height()), g.width(), g.height()});
+  }
+  return rects;
+}
+
 // --- Frame -----------------------------------------------------------------------------------
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "engine/registers.h"
@@ -77,17 +78,32 @@ TEST_F(StartupTest, ClosingMaximisedRecordsTheRestoreRectangleWithItsNegativeCor
   EXPECT_EQ(State.Settings.Height, normal.height);
 }
 
-TEST(StartRect, StoredRectangleIsKeptUnlessAbsurd) {
+// One 1024 x 768 screen, and a second one of 800 x 600 to its right (lower-left coordinates,
+// bottoms aligned).
+TEST(StartRect, StoredRectangleIsKeptWhenUsableElseTheDefault) {
+  const std::vector<plat::FrameRect> screens{{0, 0, 1024, 768}, {1024, 0, 800, 600}};
+  const plat::FrameRect defaults{20, 20, 400, 300};
   struct Case {
     const char* name;
     std::int32_t x, y, width, height;
     plat::FrameRect expected;
   };
   const Case cases[] = {
-      {"defaults", 20, 20, 400, 300, {20, 20, 400, 300}},
+      {"defaults", 20, 20, 400, 300, defaults},
       {"off the left and bottom edges", -150, -40, 400, 300, {-150, -40, 400, 300}},
-      {"zero and negative sizes", 0, 0, 0, -5, {0, 0, 1, 1}},
-      {"huge values", 2147483647, -2147483647 - 1, 2147483647, 100000, {4096, -3072, 4096, 3072}},
+      {"smallest with room", 0, 0, 100, 75, {0, 0, 100, 75}},
+      {"on the second screen", 1500, 100, 300, 200, {1500, 100, 300, 200}},
+      {"one pixel on the screen", -399, -299, 400, 300, {-399, -299, 400, 300}},
+      {"zero size", 300, 200, 0, 0, defaults},
+      {"negative height", 0, 0, 400, -5, defaults},
+      {"too narrow", 10, 10, 99, 300, defaults},
+      {"too low", 10, 10, 400, 74, defaults},
+      {"left of every screen", -400, 10, 400, 300, defaults},
+      {"below every screen", 10, -300, 400, 300, defaults},
+      {"above the second screen", 1100, 600, 300, 200, defaults},
+      {"right of the second screen", 1824, 0, 300, 200, defaults},
+      {"huge values", 2147483647, -2147483647 - 1, 2147483647, 100000, defaults},
+      {"huge size on the screen", 0, 0, 2147483647, 100000, {0, 0, 4096, 3072}},
   };
   for (const Case& c : cases) {
     PersistedSettings s{};
@@ -95,7 +111,7 @@ TEST(StartRect, StoredRectangleIsKeptUnlessAbsurd) {
     s.PosY = c.y;
     s.Width = c.width;
     s.Height = c.height;
-    const plat::FrameRect r = StartRect(s, 1024, 768);
+    const plat::FrameRect r = StartRect(s, screens);
     EXPECT_EQ(r.x, c.expected.x) << c.name;
     EXPECT_EQ(r.y, c.expected.y) << c.name;
     EXPECT_EQ(r.width, c.expected.width) << c.name;

@@ -6,6 +6,7 @@ set -uo pipefail
 ZENTALLY=${1:?usage: $0 <path of the zentally binary>}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/zentally-e2e.XXXXXX")
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 
 MAIN_SHELL=$BASHPID
@@ -16,6 +17,10 @@ cleanup() {
   if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
     kill -KILL "$APP_PID" 2>/dev/null
     wait "$APP_PID" 2>/dev/null
+  fi
+  if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then
+    kill -TERM "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
   fi
   if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
     kill -TERM "$XVFB_PID" 2>/dev/null
@@ -34,7 +39,7 @@ fail() {
 
 # Xvfb on a display it picks itself (-displayfd), so that scripts may run side by side.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.err" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
@@ -44,6 +49,22 @@ start_xvfb() {
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
   DISPLAY=":$(head -n 1 "$WORK/display")"
   export DISPLAY
+}
+
+# openbox on the X server, with its packaged configuration (none of the user's), once it
+# announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+start_openbox() {
+  local i
+  mkdir -p "$WORK/wm-home"
+  HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" openbox --sm-disable \
+    >"$WORK/openbox.out" 2>"$WORK/openbox.err" &
+  WM_PID=$!
+  for i in $(seq 100); do
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]] && return 0
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$WORK/openbox.err")"
 }
 
 # Starts the program in the background with a home folder of its own, so that nothing of the

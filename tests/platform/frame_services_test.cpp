@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -141,6 +143,28 @@ TEST_F(FrameServicesTest, MinimiseThenMaximiseEndsMaximised) {
   EXPECT_TRUE(plat::IsMaximized(frame_));
   EXPECT_FALSE(plat::IsMinimized(frame_));
   EXPECT_TRUE(SameRect(plat::QueryRestoreRect(frame_), {10, 10, 300, 200}));
+}
+
+// Showing must not undo a minimised start (raising or activating would restore the window).
+TEST_F(FrameServicesTest, MinimisedFrameStaysMinimisedWhenShown) {
+  plat::SetFramePos(frame_, {10, 10, 300, 200});
+  plat::MinimizeFrame(frame_);
+  plat::ShowFrame(frame_);
+  QApplication::processEvents();
+  EXPECT_TRUE(plat::IsMinimized(frame_));
+  EXPECT_TRUE(SameRect(plat::QueryRestoreRect(frame_), {10, 10, 300, 200}));
+}
+
+// The icon is the launcher's SVG built into the program; drawing it needs Qt's SVG icon engine
+// (package libqt6svg6). The drawing is a calculator body: opaque in the middle.
+TEST_F(FrameServicesTest, FrameCarriesTheCalculatorIconAtEverySize) {
+  const QIcon icon = Widget()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 32, 64, 128}) {
+    const QImage image = icon.pixmap(size, size).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size)) << size;
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+  }
 }
 
 TEST_F(FrameServicesTest, TimerTicksWithItsIdentifierUntilStopped) {
