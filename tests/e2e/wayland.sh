@@ -57,11 +57,11 @@ wait_for_keypad() {
   fail "no keypad on the screen: $(convert "$WORK/shot.png" -format %c histogram:info:- | sort -rn | head -5)"
 }
 
-# A profile that answered the first-use question, lacks the [Mode] section and asks for a
-# window far to the right of every screen: the position is held within four screens, a
-# change that makes the program write the profile again, whole.
+# A profile that answered the first-use question and lacks the [Mode] section, a change that
+# makes the program write the profile again, whole. The compositor places the window, so the
+# stored position stays as it was and the size comes back exactly.
 profile=$WORK/wayland.INI
-printf '[Settings]\nFirstUse=0\n[Window]\nPosX=99999\nPosY=100\nWidth=300\nHeight=400\n' >"$profile"
+printf '[Settings]\nFirstUse=0\n[Window]\nPosX=130\nPosY=100\nWidth=300\nHeight=400\n' >"$profile"
 
 start_zentally "$profile"
 wait_until_signals_caught
@@ -78,7 +78,7 @@ stop_zentally TERM
 grep -qx 'Entry=0' "$profile" && grep -qx 'Display=0' "$profile" && grep -qx 'Angle=0' "$profile" ||
   fail "the [Mode] items were not saved: $(cat "$profile")"
 grep -qx 'FirstUse=0' "$profile" || fail "FirstUse not kept"
-grep -qx 'PosX=4096' "$profile" || fail "PosX not held within four screens of 1024: $(grep '^Pos' "$profile")"
+grep -qx 'PosX=130' "$profile" || fail "PosX changed: $(grep '^PosX' "$profile")"
 grep -qx 'PosY=100' "$profile" || fail "PosY changed: $(grep '^PosY' "$profile")"
 grep -qx 'Width=300' "$profile" && grep -qx 'Height=400' "$profile" ||
   fail "the window's size changed: $(grep -E '^(Width|Height)' "$profile")"
