@@ -57,11 +57,12 @@ wait_for_keypad() {
   fail "no keypad on the screen: $(convert "$WORK/shot.png" -format %c histogram:info:- | sort -rn | head -5)"
 }
 
-# A profile that answered the first-use question and lacks the [Mode] section, a change that
-# makes the program write the profile again, whole. The compositor places the window, so the
-# stored position stays as it was and the size comes back exactly.
+# A profile that answered the first-use question, lacks the [Mode] section and stores a
+# window too narrow to use: the window starts at the default rectangle, a change that makes
+# the program write the profile again, whole. The compositor places the window, so the
+# position stays as asked, and the size comes back exactly.
 profile=$WORK/wayland.INI
-printf '[Settings]\nFirstUse=0\n[Window]\nPosX=130\nPosY=100\nWidth=300\nHeight=400\n' >"$profile"
+printf '[Settings]\nFirstUse=0\n[Window]\nPosX=130\nPosY=100\nWidth=60\nHeight=400\n' >"$profile"
 
 start_zentally "$profile"
 wait_until_signals_caught
@@ -78,10 +79,9 @@ stop_zentally TERM
 grep -qx 'Entry=0' "$profile" && grep -qx 'Display=0' "$profile" && grep -qx 'Angle=0' "$profile" ||
   fail "the [Mode] items were not saved: $(cat "$profile")"
 grep -qx 'FirstUse=0' "$profile" || fail "FirstUse not kept"
-grep -qx 'PosX=130' "$profile" || fail "PosX changed: $(grep '^PosX' "$profile")"
-grep -qx 'PosY=100' "$profile" || fail "PosY changed: $(grep '^PosY' "$profile")"
-grep -qx 'Width=300' "$profile" && grep -qx 'Height=400' "$profile" ||
-  fail "the window's size changed: $(grep -E '^(Width|Height)' "$profile")"
+grep -qx 'PosX=20' "$profile" && grep -qx 'PosY=20' "$profile" &&
+  grep -qx 'Width=400' "$profile" && grep -qx 'Height=300' "$profile" ||
+  fail "not the default rectangle: $(grep -E '^(Pos|Width|Height)' "$profile")"
 
 # A second run with the saved profile changes nothing, so it leaves the file untouched.
 touch -d '2001-01-01 00:00' "$profile"
