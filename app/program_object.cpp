@@ -9,7 +9,7 @@
 #include "app/desktop_entry.h"
 #include "app/file_names.h"
 #include "app/replace_file.h"
-#include "engine/report_error.h"
+#include "core/report_error.h"
 #include "zentally_icon.h"  // generated from data/zentally.svg
 
 namespace fs = std::filesystem;

@@ -9,14 +9,14 @@
 #include "app/file_names.h"
 #include "app/help_instance.h"
 #include "app/program_object.h"
-#include "engine/engine.h"
-#include "engine/registers.h"
-#include "engine/state.h"
+#include "core/engine.h"
+#include "core/registers.h"
+#include "core/state.h"
 #include "platform/app.h"
 #include "platform/signals.h"
 #include "settings/settings.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/window_view.h"
 
 namespace {
 
@@ -59,6 +59,7 @@ void RecordWindowRect() {
 int RunCalculator(int argc, char** argv) {
   // Overflow, division by zero and invalid operations give infinities and NaNs, never a trap.
   fedisableexcept(FE_ALL_EXCEPT);
+  InstallWindowView();
   InitCalculatorConstants();
 
   const char* argv0 = argc > 0 && argv[0] ? argv[0] : "zentally";
@@ -71,7 +72,7 @@ int RunCalculator(int argc, char** argv) {
   const StartOptions options = ParseCommandLine(argc, argv);
   if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
 
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   CreateFrameWindow();
   plat::CloseOnTerminationSignals(FrameWindow);
   CreateHelpInstance();

@@ -13,7 +13,7 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/report_error.h"
+#include "core/report_error.h"
 #include "platform/files.h"
 
 Profile* ProfileHandle = nullptr;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
@@ -22,7 +22,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(INIFileName, old);
 
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   SaveSettings();
   EXPECT_EQ(ReadProfile(), OldProfile);
   EXPECT_EQ(fs::last_write_time(INIFileName), old);
@@ -30,7 +30,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
 
 TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
   WriteProfile(OldProfile);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.FirstUse = 0;
   SaveSettings();
   const std::string text = ReadProfile();
@@ -40,7 +40,7 @@ TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
 
 TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
   WriteProfile("[colors]\nclient=0x000001\n[Extra]\nkeep=me ; and this\n");
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 2;
   SaveSettings();
   const std::string text = ReadProfile();
@@ -52,7 +52,7 @@ TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
 
 TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
   WriteProfile(OldProfile);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
   for (plat::WriteStep step : plat::WriteSteps) {
     SCOPED_TRACE(static_cast<int>(step));
@@ -68,7 +68,7 @@ TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
 
 TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {
   INIFileName = (Folder() / "missing" / "zentally.INI").string();
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   State.Settings.FirstUse = 0;
   EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1), "Unable to write to INI file");

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "window_input_support.h"
