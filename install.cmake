@@ -38,3 +38,12 @@ install(FILES data/zentally.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applica
 # AppStream wants the file named after the component id.
 install(FILES data/zentally.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
   RENAME org.zentally.zentally.metainfo.xml)
+
+# The manual page, compressed as Debian's tools do it (gzip -9, no name or time stamp).
+set(ZT_MAN_PAGE_GZ ${CMAKE_CURRENT_BINARY_DIR}/zentally.1.gz)
+add_custom_command(OUTPUT ${ZT_MAN_PAGE_GZ}
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/zentally.1 > ${ZT_MAN_PAGE_GZ}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/zentally.1
+  COMMENT "Compressing the manual page")
+add_custom_target(zentally_man ALL DEPENDS ${ZT_MAN_PAGE_GZ})
+install(FILES ${ZT_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

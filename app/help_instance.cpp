@@ -31,13 +31,17 @@ fs::path FindHelpLibrary(const fs::path& besideProgram, const std::vector<fs::pa
   return {};
 }
 
-void CreateHelpInstance() {
+fs::path FindProgramHelpLibrary() {
   // An installed program looks in the data folder of its own prefix first ("/opt/z/bin"
   // gives "/opt/z/share"), so a tree installed with another prefix, or moved, still finds it.
   std::vector<fs::path> dataFolders;
   if (!ExecutablePath().empty()) dataFolders.push_back(ExecutableFolder() / DataFolderFromProgram);
   dataFolders.push_back(InstalledDataFolder);
-  const fs::path library = FindHelpLibrary(HelpFileName, dataFolders);
+  return FindHelpLibrary(HelpFileName, dataFolders);
+}
+
+void CreateHelpInstance() {
+  const fs::path library = FindProgramHelpLibrary();
   if (library.empty()) return;
   HelpInstance = plat::CreateHelpWindow(HelpTitle, library.string());
 }

@@ -14,3 +14,7 @@ void CreateHelpInstance();
 // zentally/help/index.html. Empty when none does.
 std::filesystem::path FindHelpLibrary(const std::filesystem::path& besideProgram,
                                       const std::vector<std::filesystem::path>& dataFolders);
+
+// FindHelpLibrary for the running program: HelpFileName, then the data folder of the
+// program's own prefix, then the one it was installed for. Only looks; creates nothing.
+std::filesystem::path FindProgramHelpLibrary();

@@ -8,8 +8,8 @@
 
 #include "app/desktop_entry.h"
 #include "app/file_names.h"
-#include "app/replace_file.h"
 #include "core/report_error.h"
+#include "platform/files.h"
 #include "zentally_icon.h"  // generated from data/zentally.svg
 
 namespace fs = std::filesystem;
@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* LauncherName = "zentally.desktop";
+
+// Missing folders are made; a link where a file goes is replaced, never written through.
+bool ReplaceFile(const fs::path& path, std::string_view content, mode_t mode) {
+  return plat::WriteFileAtomically(path.string(), content,
+                                   {plat::LinkAtPath::Replace, plat::MissingFolders::Make, mode});
+}
 
 fs::path IconPath(const XdgFolders& folders) {
   return folders.dataHome / "icons" / "hicolor" / "scalable" / "apps" / "zentally.svg";
@@ -41,9 +47,9 @@ bool WriteProgramObject(std::string_view executablePath, const XdgFolders& folde
   // The icon is named by its full path, so the launcher shows it whatever the icon theme.
   const std::optional<std::string> entry = DesktopEntryText(executablePath, icon.string());
   if (!entry) return false;
-  return ReplaceFile(icon, ZentallyIconSvg, FileMode::Regular) &&
-         ReplaceFile(folders.dataHome / "applications" / LauncherName, *entry, FileMode::Executable) &&
-         ReplaceFile(DesktopFolder(folders) / LauncherName, *entry, FileMode::Executable);
+  return ReplaceFile(icon, ZentallyIconSvg, plat::RegularMode) &&
+         ReplaceFile(folders.dataHome / "applications" / LauncherName, *entry, plat::ExecutableMode) &&
+         ReplaceFile(DesktopFolder(folders) / LauncherName, *entry, plat::ExecutableMode);
 }
 
 void CreateProgramObject(const char* executablePath) {

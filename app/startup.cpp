@@ -9,10 +9,12 @@
 #include "app/file_names.h"
 #include "app/help_instance.h"
 #include "app/program_object.h"
+#include "app/usage.h"
 #include "core/engine.h"
 #include "core/registers.h"
 #include "core/state.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
@@ -60,6 +62,8 @@ int RunCalculator(int argc, char** argv) {
   // Overflow, division by zero and invalid operations give infinities and NaNs, never a trap.
   fedisableexcept(FE_ALL_EXCEPT);
   InstallWindowView();
+  // A file size limit fails the save like a full disk, reported, with the old profile kept.
+  plat::FailWritesBeyondFileSizeLimit();
   InitCalculatorConstants();
 
   const char* argv0 = argc > 0 && argv[0] ? argv[0] : "zentally";
@@ -67,10 +71,11 @@ int RunCalculator(int argc, char** argv) {
   MakeDefaultINIFileName();
   MakeHelpFileName(ExecutablePath().c_str());
 
-  // Qt takes its own options (-platform, -display, ...) out of the arguments; the rest are ours.
-  plat::InitWindowSystem(argc, argv);
+  // Every argument is ours: the window system sees none of them ("-reverse" is a profile).
   const StartOptions options = ParseCommandLine(argc, argv);
+  if (options.Action != StartAction::Run) return AnswerOnTerminal(options);
   if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
+  plat::InitWindowSystem(argv0);
 
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   CreateFrameWindow();

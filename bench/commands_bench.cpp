@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   plat::SetMessageBoxHook(AnswerOk);
   plat::SetToneHook(Silence);
-  plat::InitWindowSystem(argc, argv);
+  plat::InitWindowSystem(argv[0]);
   InstallWindowView();
   InitCalculatorConstants();
   INIFileName = "/nonexistent/zentally-bench.ini";

@@ -16,7 +16,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENTALLY_BENCH_BUILD:-$root/build/bench-release}
 results=$root/bench/RESULTS.md
 
-# --- Packages: the peers, the X server and the libraries of the probe -----------------------
+# --- Packages: what the program needs, then the peers, the X server and the probe's libraries -
+bash "$root/scripts/install-deps.sh" run
 packages=(galculator x11-apps x11-utils xvfb xauth libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
           cmake ninja-build qt6-base-dev)
 missing=()
@@ -31,7 +32,7 @@ fi
 
 # --- Release build of the program, the yardstick, the probe and the benchmarks --------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTALLY_BENCH=ON -DZENTALLY_TESTS=OFF >/dev/null
-ninja -C "$build" -j2 zentally bare_qt_window x11_probe commands_bench
+ninja -C "$build" -j2 zentally bare_qt_window x11_probe commands_bench profile_bench
 
 # --- An X display of our own ------------------------------------------------------------------
 work=$(mktemp -d /tmp/zentally-bench.XXXXXX)
@@ -123,6 +124,12 @@ QT_QPA_PLATFORM=offscreen "$build/bench/commands_bench" --benchmark_min_time=0.0
   --benchmark_format=console --benchmark_counters_tabular=true 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' >"$bench_out"
 grep -E "Baseline|Painted|DisplayFormat/1234.5678/(0|9|17)$" "$bench_out" || true
 
+# --- Settings profiles up to 100,000 sections: load and save grow linearly -------------------
+profile_out=$work/profile_bench.txt
+QT_QPA_PLATFORM=offscreen "$build/bench/profile_bench" --benchmark_format=console 2>/dev/null |
+  sed 's/\x1b\[[0-9;]*m//g' >"$profile_out"
+grep -E "100000" "$profile_out" || true
+
 # --- The report -------------------------------------------------------------------------------
 cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
 mem=$(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo)
@@ -161,6 +168,16 @@ version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo "?"; }
   echo
   echo '```'
   cat "$bench_out"
+  echo '```'
+  echo
+  echo "## Settings profiles (Google Benchmark)"
+  echo
+  echo "A generated profile of N sections of one item, each with a comment: Load opens and closes"
+  echo "it unchanged, Text builds what a save writes, LoadAndSave writes the program's items into"
+  echo "it and replaces the file (fsync included)."
+  echo
+  echo '```'
+  cat "$profile_out"
   echo '```'
   # Where the time goes, written by hand after a run (perf, start-up traces).
   if [ -f "$root/bench/NOTES.md" ]; then echo; cat "$root/bench/NOTES.md"; fi

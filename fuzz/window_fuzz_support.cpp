@@ -38,7 +38,7 @@ void StartFuzzWindow(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   plat::SetMessageBoxHook(AnswerDialog);
   plat::SetToneHook(Silence);
-  plat::InitWindowSystem(*argc, *argv);
+  plat::InitWindowSystem(argc && argv && *argc > 0 ? (*argv)[0] : "zentally");
   InitCalculatorConstants();
   // A profile that does not exist: every setting takes its default.
   INIFileName = "/nonexistent/zentally-fuzz.ini";

@@ -8,10 +8,11 @@ namespace plat {
 
 // False when there is no clipboard to be had (no window system is running).
 bool ClipboardAvailable();
-// Puts text on the clipboard. Only the text formats are replaced: data that another program
-// put there in other formats (an image, a colour) stays. False when the clipboard cannot be had.
+// Puts text on the clipboard, as its only content: the program takes the clipboard with its
+// text and reads nothing of what was there. False when the clipboard cannot be had.
 bool SetClipboardText(const std::string& utf8);
-// The clipboard's text; nullopt when it holds no text (or there is no clipboard).
+// The clipboard's text; nullopt when it holds no text, when its owner does not answer within
+// about a second, or when there is no clipboard.
 std::optional<std::string> QueryClipboardText();
 
 }  // namespace plat

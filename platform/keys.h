@@ -50,7 +50,18 @@ enum class VirtualKey : std::uint16_t {
   ScrollLock,
   Pause,
   PrintScreen,
+  // The letter keys, by the letter the keyboard layout puts on them, whatever text they type:
+  // Ctrl+C types the control character 3 and is still the key C.
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
+
+static_assert(static_cast<int>(VirtualKey::Z) - static_cast<int>(VirtualKey::A) == 'Z' - 'A',
+              "the letter keys run A to Z without a gap");
+
+// The letter key of an upper-case letter 'A' to 'Z'.
+constexpr VirtualKey VirtualKeyOfLetter(char upper) {
+  return static_cast<VirtualKey>(static_cast<int>(VirtualKey::A) + (upper - 'A'));
+}
 
 // PC scan codes of the keypad keys, the same whatever the state of NumLock.
 enum ScanCode : std::uint8_t {

@@ -11,7 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/report_error.h"
 #include "platform/files.h"
@@ -25,22 +26,29 @@ constexpr const char ProfileHeader[] =
     "; whole when a setting changed during a run. Colours are 0xRRGGBB, an empty register\n"
     "; is inf, and comments stand on lines of their own.\n";
 
-std::string ItemIndexKey(std::string_view application, std::string_view key) {
-  std::string folded;
-  folded.reserve(application.size() + 1 + key.size());
-  for (char c : application) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  folded += '\0';
-  for (char c : key) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return folded;
 }
 
+std::string ItemIndexKey(std::string_view application, std::string_view key) {
+  std::string folded = Folded(application);
+  folded += '\0';
+  folded += Folded(key);
+  return folded;
+}
+
+std::size_t FindOrAddSection(Profile& profile, std::string_view application) {
+  const auto [at, added] = profile.sectionIndex.try_emplace(Folded(application), profile.sections.size());
+  if (added) profile.sections.push_back(ProfileSection{std::string(application), {}});
+  return at->second;
+}
+
 ProfileItem& FindOrAddItem(Profile& profile, const char* application, const char* key) {
-  const std::string folded = ItemIndexKey(application, key);
-  auto found = profile.index.find(folded);
-  if (found != profile.index.end()) return profile.items[found->second];
-  profile.index.emplace(folded, profile.items.size());
-  profile.items.push_back(ProfileItem{application, key, {}, 0});
-  return profile.items.back();
+  const auto [at, added] = profile.index.try_emplace(ItemIndexKey(application, key), profile.items.size());
+  if (added) profile.items.push_back(ProfileItem{application, key, {}, 0, {}, FindOrAddSection(profile, application)});
+  return profile.items[at->second];
 }
 
 const std::string* FindValue(const char* application, const char* key) {
@@ -49,24 +57,91 @@ const std::string* FindValue(const char* application, const char* key) {
   return found == ProfileHandle->index.end() ? nullptr : &ProfileHandle->items[found->second].value;
 }
 
+// inih reports items only; the line reader sees every line on its way to inih and keeps the
+// comment lines for the item or section header that follows them.
+struct ProfileReader {
+  std::FILE* file;
+  Profile& profile;
+  std::string comments;  // waiting for the next item or section header
+  std::string whole;     // the line being read, kept to spare an allocation a line
+  bool firstLine = true;
+  bool headerDropped = false;  // the program's own header, dropped from the first comments
+};
+
+// inih's limit on a section name (MAX_SECTION, with its terminator): a longer one is cut.
+constexpr std::size_t MaxSectionName = 50 - 1;
+
+std::string_view Trimmed(std::string_view text) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The comments waiting, less the program's header the first time they are taken: it is
+// written anew at every save.
+std::string TakeComments(ProfileReader& reader) {
+  std::string comments = std::move(reader.comments);
+  reader.comments.clear();
+  if (!reader.headerDropped) {
+    reader.headerDropped = true;
+    const std::size_t at = comments.find(ProfileHeader);
+    if (at != std::string::npos && (at == 0 || comments[at - 1] == '\n'))
+      comments.erase(at, sizeof ProfileHeader - 1);
+  }
+  return comments;
+}
+
+// Notes what inih is about to see on this line, as inih reads it: the line as cut to fit
+// inih's buffer (seen), the whole line (whole).
+void NoteLine(ProfileReader& reader, std::string_view seen, std::string_view whole) {
+  if (reader.firstLine && whole.substr(0, 3) == "\xEF\xBB\xBF") {  // inih skips a UTF-8 BOM
+    seen.remove_prefix(std::min<std::size_t>(3, seen.size()));
+    whole.remove_prefix(3);
+  }
+  reader.firstLine = false;
+  while (!whole.empty() && (whole.back() == '\n' || whole.back() == '\r')) whole.remove_suffix(1);
+  const std::string_view text = Trimmed(whole);
+  if (text.empty()) return;
+  if (text.front() != '\0' && std::strchr(ini_start_comment_prefixes, text.front())) {
+    reader.comments.append(whole);
+    reader.comments += '\n';
+    return;
+  }
+  seen = Trimmed(seen.substr(0, seen.find('\0')));  // inih reads the line as a C string
+  if (seen.empty() || seen.front() != '[') return;  // an item: the handler takes the comments
+  const std::size_t close = seen.find(']');
+  if (close == std::string_view::npos) return;  // not a header to inih either
+  const std::string_view application = seen.substr(1, std::min(close - 1, MaxSectionName));
+  const std::size_t section = FindOrAddSection(reader.profile, application);
+  reader.profile.sections[section].comments += TakeComments(reader);
+}
+
 // inih's line reader: like fgets, but the rest of an overlong line is skipped, so that its
 // tail is never taken for a line of its own (a 1 MB face cannot smuggle in "Decimals=9").
+// A comment line is kept whole, however long.
 char* ReadProfileLine(char* line, int size, void* stream) {
-  auto* file = static_cast<std::FILE*>(stream);
+  auto& reader = *static_cast<ProfileReader*>(stream);
+  std::string& whole = reader.whole;
+  whole.clear();
   int length = 0;
   int c = EOF;
-  while ((c = std::getc(file)) != EOF) {
+  while ((c = std::getc(reader.file)) != EOF) {
     if (length < size - 1) line[length++] = static_cast<char>(c);
+    whole += static_cast<char>(c);
     if (c == '\n') break;
   }
   if (length == 0 && c == EOF) return nullptr;
   line[length] = '\0';
+  NoteLine(reader, std::string_view(line, static_cast<std::size_t>(length)), whole);
   return line;
 }
 
 int AddParsedItem(void* user, const char* section, const char* name, const char* value) {
-  auto* profile = static_cast<Profile*>(user);
-  FindOrAddItem(*profile, section, name).value = value;
+  auto& reader = *static_cast<ProfileReader*>(user);
+  ProfileItem& item = FindOrAddItem(reader.profile, section, name);
+  item.value = value;
+  item.comments += TakeComments(reader);
   return 1;
 }
 
@@ -88,7 +163,13 @@ bool ReadProfileFile(const char* name, Profile& profile) {
   // A face may hold " ;" and no value continues on the next line.
   ini_allow_inline_comments = false;
   ini_allow_multiline = false;
-  ini_parse_stream(ReadProfileLine, file, AddParsedItem, &profile);
+  // About one item in 16 bytes; growing the tables costs more than the reading.
+  const auto expected = static_cast<std::size_t>(std::min<off_t>(info.st_size / 16, off_t{1} << 20));
+  profile.index.reserve(expected);
+  profile.sectionIndex.reserve(expected / 4);
+  ProfileReader reader{file, profile, {}, {}};
+  ini_parse_stream(ReadProfileLine, &reader, AddParsedItem, &reader);
+  profile.trailingComments = TakeComments(reader);
   const bool readFailed = std::ferror(file) != 0;
   std::fclose(file);
   return !readFailed;
@@ -123,36 +204,60 @@ void CloseINIFile() {
 }
 
 std::string ProfileText(const Profile& profile) {
-  // Applications in the order first written, then those only read from the file; within
-  // one, the items written in their order, then the file's other items in the file's order.
-  std::vector<std::size_t> order(profile.items.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  auto written = [&](std::size_t i) { return profile.items[i].writeOrder != 0; };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (written(a) != written(b)) return written(a);
-    return written(a) && profile.items[a].writeOrder < profile.items[b].writeOrder;
+  // Applications in the order first written, then those only read from the file, in the
+  // file's order; within one, the items written in their order, then the file's other
+  // items in the file's order.
+  std::vector<std::size_t> written;
+  for (std::size_t i = 0; i < profile.items.size(); ++i)
+    if (profile.items[i].writeOrder != 0) written.push_back(i);
+  std::sort(written.begin(), written.end(), [&](std::size_t a, std::size_t b) {
+    return profile.items[a].writeOrder < profile.items[b].writeOrder;
   });
-  std::vector<std::string> applications;  // folded names, in rank order
-  auto rankOf = [&](const ProfileItem& item) {
-    const std::string folded = ItemIndexKey(item.application, {});
-    auto at = std::find(applications.begin(), applications.end(), folded);
-    if (at == applications.end()) at = applications.insert(applications.end(), folded);
-    return static_cast<std::size_t>(at - applications.begin());
+
+  constexpr std::size_t Unranked = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> rankOfSection(profile.sections.size(), Unranked);
+  std::vector<std::size_t> sectionOfRank;
+  auto rank = [&](std::size_t section) {
+    if (rankOfSection[section] == Unranked) {
+      rankOfSection[section] = sectionOfRank.size();
+      sectionOfRank.push_back(section);
+    }
+    return rankOfSection[section];
   };
-  std::vector<std::size_t> rank(profile.items.size());
-  for (std::size_t i : order) rank[i] = rankOf(profile.items[i]);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
+  for (std::size_t i : written) rank(profile.items[i].section);
+  for (std::size_t section = 0; section < profile.sections.size(); ++section) rank(section);
+
+  // The items grouped by rank (a counting sort): written ones first, in their order, then
+  // the others in the file's order.
+  std::vector<std::size_t> first(sectionOfRank.size() + 1, 0);
+  for (const ProfileItem& item : profile.items) ++first[rankOfSection[item.section] + 1];
+  for (std::size_t r = 1; r < first.size(); ++r) first[r] += first[r - 1];
+  std::vector<std::size_t> order(profile.items.size());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (std::size_t i : written) order[next[rankOfSection[profile.items[i].section]]++] = i;
+  for (std::size_t i = 0; i < profile.items.size(); ++i)
+    if (profile.items[i].writeOrder == 0) order[next[rankOfSection[profile.items[i].section]]++] = i;
 
   std::string text = ProfileHeader;
-  std::size_t currentRank = applications.size();
-  for (std::size_t i : order) {
-    const ProfileItem& item = profile.items[i];
-    if (rank[i] != currentRank) {
-      currentRank = rank[i];
-      text += "\n[" + item.application + "]\n";
+  for (std::size_t r = 0; r < sectionOfRank.size(); ++r) {
+    const ProfileSection& section = profile.sections[sectionOfRank[r]];
+    // A section without items is kept only for its comments.
+    if (first[r] == first[r + 1] && section.comments.empty()) continue;
+    text += '\n';
+    text += section.comments;
+    text += '[';
+    text += first[r] == first[r + 1] ? section.application : profile.items[order[first[r]]].application;
+    text += "]\n";
+    for (std::size_t at = first[r]; at < first[r + 1]; ++at) {
+      const ProfileItem& item = profile.items[order[at]];
+      text += item.comments;
+      text += item.key;
+      text += '=';
+      text += item.value;
+      text += '\n';
     }
-    text += item.key + "=" + item.value + "\n";
   }
+  if (!profile.trailingComments.empty()) text += '\n' + profile.trailingComments;
   return text;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -15,13 +15,25 @@ struct ProfileItem {
   std::string key;
   std::string value;
   std::size_t writeOrder;  // 0: as read from the file; else 1, 2, ... in the order written
+  std::string comments;    // the comment lines above it in the file, each ending in '\n'
+  std::size_t section;     // its application's position in Profile::sections
+};
+
+// An application: a [section] header met in the file, with the comment lines above it, or
+// one that items were first written to.
+struct ProfileSection {
+  std::string application;  // spelled as first met
+  std::string comments;
 };
 
 // The open profile: its items in the file's order, then the ones added since.
 struct Profile {
   std::string name;
   std::vector<ProfileItem> items;
-  std::map<std::string, std::size_t> index;  // folded "application\0key" -> position in items
+  std::unordered_map<std::string, std::size_t> index;  // folded "application\0key" -> position in items
+  std::vector<ProfileSection> sections;                // in the file's order, then the new ones
+  std::unordered_map<std::string, std::size_t> sectionIndex;  // folded application -> position in sections
+  std::string trailingComments;  // comment lines after the last item or section
   std::size_t writeCount = 0;
 };
 
@@ -35,10 +47,12 @@ extern Profile* ProfileHandle;
 // Application and key names are matched without regard to case.
 void OpenINIFile(const char* name);
 // Writes the profile when something was written to it: the items in the order they were
-// written, grouped by application, then the items of the file that were not rewritten. The
-// file is replaced atomically; on failure the previous profile stays whole and the program
-// ends through ReportError with "Unable to write to INI file". Does nothing when no profile
-// is open.
+// written, grouped by application, then the items of the file that were not rewritten. A
+// comment line of the file (';' or '#' first) stays above the item or section header that
+// followed it, comments at the end stay at the end, and the program's own header comment
+// is written once. The file is replaced atomically; on failure the previous profile stays
+// whole and the program ends through ReportError with "Unable to write to INI file". Does
+// nothing when no profile is open.
 void CloseINIFile();
 
 // Each reader leaves its destination unchanged when the item is missing or does not parse.
@@ -55,5 +69,5 @@ void WriteINIString(const char* application, const char* key, const char* text);
 void WriteINIColor(const char* key, std::uint32_t value);
 void WriteINIFont(const char* key, const char* text);
 
-// The text CloseINIFile writes for the open profile.
+// The text CloseINIFile writes for the open profile, in time linear in its size.
 std::string ProfileText(const Profile& profile);

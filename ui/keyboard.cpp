@@ -70,6 +70,9 @@ const AccelEntry AcceleratorTable[] = {
     Key(VirtualKey::Insert, AccelCtrl, CmdCopy),
     Key(VirtualKey::Insert, AccelShift, CmdPaste),
     Key(VirtualKey::Insert, AccelNone, CmdPaste),
+    // Ctrl alone: Ctrl+Shift+C and Ctrl+Alt+V are nothing, and plain C and V stay letter keys.
+    Key(plat::VirtualKeyOfLetter('C'), AccelCtrl, CmdCopy),
+    Key(plat::VirtualKeyOfLetter('V'), AccelCtrl, CmdPaste),
     Key(VirtualKey::Backspace, AccelAlt, CmdReset),
     Key(VirtualKey::Backspace, AccelCtrl, CmdClear),
     Key(VirtualKey::Backspace, AccelNone, CmdBackspace),

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/window.h"
 
-constexpr std::size_t AcceleratorCount = 83;
+constexpr std::size_t AcceleratorCount = 85;
 extern const plat::AccelEntry AcceleratorTable[];  // AcceleratorCount entries
 
 // Gives the frame the accelerator table.

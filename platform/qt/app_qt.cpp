@@ -2,15 +2,28 @@
 #include <QApplication>
 
 #include <clocale>
+#include <string>
 
 #include "platform/app.h"
 #include "platform/qt/font_configuration.h"
 
 namespace plat {
-void InitWindowSystem(int& argc, char** argv) {
+namespace {
+
+// QApplication keeps references to its argc and argv for its whole life.
+std::string g_programName;
+int g_argc = 1;
+char* g_argv[] = {nullptr, nullptr};
+
+}  // namespace
+
+void InitWindowSystem(const char* programName) {
   if (!qApp) {
     qt::StartFontConfiguration();
-    new QApplication(argc, argv);
+    g_programName = programName && programName[0] ? programName : "zentally";
+    g_argc = 1;
+    g_argv[0] = g_programName.data();
+    new QApplication(g_argc, g_argv);
     QApplication::setQuitOnLastWindowClosed(true);
   }
   // QApplication applies the desktop's locale; the calculator reads and writes numbers in C.

@@ -1,6 +1,7 @@
 // The clipboard on Qt: QClipboard in its Clipboard mode (CLIPBOARD on X11, not PRIMARY).
 // On X11 the text stays on offer while the program runs; Qt serves other programs' requests
-// from the message loop.
+// from the message loop. Another program's text is read through clipboard_x11.cpp there, so
+// that an owner that never answers costs a bounded wait.
 #include "platform/clipboard.h"
 
 #include <QByteArray>
@@ -8,7 +9,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
-#include <QStringList>
+
+#include "platform/qt/clipboard_x11.h"
 
 namespace plat {
 namespace {
@@ -19,35 +21,28 @@ QClipboard* Clipboard() {
   return QGuiApplication::clipboard();
 }
 
-// Text in any form: replacing the text must not leave an older rich text behind for an editor
-// that prefers it ("text/html" of a web page copied before, then Copy of 12.5 here).
-bool IsTextFormat(const QString& format) {
-  return format.startsWith(QLatin1String("text/")) ||
-         format == QLatin1String("application/x-qt-richtext");
-}
-
 }  // namespace
 
 bool ClipboardAvailable() { return Clipboard() != nullptr; }
 
+// Nothing of the clipboard's earlier content is read: on X11 that would ask its owner, who may
+// never answer, and keeping another program's data (a 20 MB image) would mean copying it.
 bool SetClipboardText(const std::string& utf8) {
   QClipboard* clipboard = Clipboard();
   if (!clipboard) return false;
-  auto* data = new QMimeData;
-  if (const QMimeData* old = clipboard->mimeData(QClipboard::Clipboard)) {
-    const QStringList formats = old->formats();
-    for (const QString& format : formats) {
-      if (!IsTextFormat(format)) data->setData(format, old->data(format));
-    }
-  }
-  data->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard owns data from here
+  clipboard->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), QClipboard::Clipboard);
   return true;
 }
 
 std::optional<std::string> QueryClipboardText() {
   QClipboard* clipboard = Clipboard();
   if (!clipboard) return std::nullopt;
+  if (qt::RunsOnX11()) {
+    qt::X11ClipboardText x11 = qt::QueryX11ClipboardText();
+    if (x11.owner != qt::ClipboardOwner::ThisProcess) return std::move(x11.utf8);
+  }
+  // Offscreen, on Wayland (whose offer lists its formats without a request) and for the
+  // program's own text on X11, Qt has the formats at hand: the text is at most one request.
   const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
   if (!data || !data->hasText()) return std::nullopt;
   const QByteArray utf8 = data->text().toUtf8();

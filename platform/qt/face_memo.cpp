@@ -6,10 +6,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "platform/files.h"
 
 namespace plat::qt {
 namespace {
@@ -117,14 +117,8 @@ void FaceMemo::Save() {
             QByteArray::number(entry.modified) + '\t' + (r ? QByteArray::fromStdString(r->file) : QByteArray()) + '\n';
   }
   // Only a cache: a folder or file that cannot be written leaves the next start to fontconfig.
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  if (file.write(text) != text.size()) {
-    file.cancelWriting();
-    return;
-  }
-  file.commit();
+  plat::WriteFileAtomically(QFile::encodeName(path_).toStdString(), std::string_view(text.constData(), text.size()),
+                            {plat::LinkAtPath::Follow, plat::MissingFolders::Make, std::nullopt});
 }
 
 }  // namespace plat::qt

@@ -213,8 +213,11 @@ bool IsMaximized(Hwnd frame) {
 
 void ShowFrame(Hwnd frame) {
   if (!frame) return;
-  QWidget* w = FromHwnd(frame);
+  QtWindow* w = FromHwnd(frame);
   w->show();
+  // A client-side decoration (Qt's own on Wayland) is known as soon as show() returns, and
+  // no move or resize follows it: give the frame the outer size asked for now.
+  qt::RefitPendingOuter(w, DataOf(w));
   w->raise();
   w->activateWindow();
 }

@@ -66,6 +66,12 @@ KeyEvent TranslateKey(const QKeyEvent& event) {
       break;
     }
   }
+  // Qt names a letter key by its Latin letter even on layouts of other scripts when Ctrl is
+  // down, so Ctrl+C is Key_C on a Cyrillic layout too.
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+    key.virtualKey = VirtualKeyOfLetter(static_cast<char>('A' + (event.key() - Qt::Key_A)));
+    key.flags |= KC_VIRTUALKEY;
+  }
   if (mods & Qt::KeypadModifier) {
     for (const KeypadKey& k : KeypadTable) {
       if (k.qtKey == event.key()) {

@@ -109,7 +109,7 @@ wait_zentally() {
 clipboard_text() {
   local i text
   for i in $(seq 50); do
-    if text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ]; then
+    if text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ]; then
       printf '%s' "$text"
       return 0
     fi

@@ -13,9 +13,10 @@
 
 namespace {
 
-// Data another program left in other formats stays; only the text is replaced, so an editor
-// that prefers rich text does not paste an older text.
-TEST(DesktopClipboard, CopyReplacesEveryTextFormatAndKeepsTheOthers) {
+// Copy takes the clipboard with its own text alone: keeping what another program offered (an
+// image of many megabytes) would mean reading and copying it, and an editor that prefers rich
+// text must not paste an older text.
+TEST(DesktopClipboard, CopyLeavesOnlyItsOwnText) {
   ResetCalculatorForTest();
   auto* old = new QMimeData;
   old->setText(QStringLiteral("old"));
@@ -28,7 +29,7 @@ TEST(DesktopClipboard, CopyReplacesEveryTextFormatAndKeepsTheOthers) {
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(now->text(), QStringLiteral("42"));
   EXPECT_FALSE(now->hasHtml());
-  EXPECT_EQ(now->data(QStringLiteral("image/png")), QByteArray("PNGDATA"));
+  EXPECT_FALSE(now->hasFormat(QStringLiteral("image/png")));
 }
 
 // A NUL inside the clipboard's text reaches the calculator, which refuses the number rather

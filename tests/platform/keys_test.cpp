@@ -40,8 +40,15 @@ TEST(TranslateKey, FlagsCharacterVirtualKeyAndScanCode) {
        plat::KC_CHAR | plat::KC_SCANCODE, ',', VirtualKey::None, plat::ScanKeypadPoint},
       {"End of the main keyboard has no scan code", Press, Qt::Key_End, None, "", plat::KC_VIRTUALKEY, 0,
        VirtualKey::End, 0},
-      {"Caps Lock S is not Shift", Press, Qt::Key_S, None, "S", plat::KC_CHAR, 'S', VirtualKey::None, 0},
-      {"Shift+S", Press, Qt::Key_S, Qt::ShiftModifier, "S", plat::KC_CHAR | plat::KC_SHIFT, 'S', VirtualKey::None, 0},
+      {"Caps Lock S is not Shift", Press, Qt::Key_S, None, "S", plat::KC_CHAR | plat::KC_VIRTUALKEY, 'S',
+       VirtualKey::S, 0},
+      {"Shift+S", Press, Qt::Key_S, Qt::ShiftModifier, "S", plat::KC_CHAR | plat::KC_VIRTUALKEY | plat::KC_SHIFT, 'S',
+       VirtualKey::S, 0},
+      {"Ctrl+C types character 3 and is still the key C", Press, Qt::Key_C, Qt::ControlModifier, "\x03",
+       plat::KC_VIRTUALKEY | plat::KC_CTRL, 0, VirtualKey::C, 0},
+      {"Ctrl+Shift+V", Press, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "\x16",
+       plat::KC_VIRTUALKEY | plat::KC_CTRL | plat::KC_SHIFT, 0, VirtualKey::V, 0},
+      {"e acute is no letter key", Press, Qt::Key_Eacute, None, "\xe9", plat::KC_CHAR, 0xE9, VirtualKey::None, 0},
       {"Shift+9 is (", Press, Qt::Key_ParenLeft, Qt::ShiftModifier, "(", plat::KC_CHAR | plat::KC_SHIFT, '(',
        VirtualKey::None, 0},
       {"Ctrl+Backspace is a key, not the character 8", Press, Qt::Key_Backspace, Qt::ControlModifier, "\x08",
@@ -55,9 +62,15 @@ TEST(TranslateKey, FlagsCharacterVirtualKeyAndScanCode) {
     const QKeyEvent event(c.type, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
     const KeyEvent key = plat::qt::TranslateKey(event);
     EXPECT_EQ(key.flags, c.flags) << c.name;
-    if (c.flags & plat::KC_CHAR) EXPECT_EQ(key.character, c.character) << c.name;
-    if (c.flags & plat::KC_VIRTUALKEY) EXPECT_EQ(key.virtualKey, c.virtualKey) << c.name;
-    if (c.flags & plat::KC_SCANCODE) EXPECT_EQ(key.scanCode, c.scanCode) << c.name;
+    if (c.flags & plat::KC_CHAR) {
+      EXPECT_EQ(key.character, c.character) << c.name;
+    }
+    if (c.flags & plat::KC_VIRTUALKEY) {
+      EXPECT_EQ(key.virtualKey, c.virtualKey) << c.name;
+    }
+    if (c.flags & plat::KC_SCANCODE) {
+      EXPECT_EQ(key.scanCode, c.scanCode) << c.name;
+    }
   }
 }
 
@@ -82,6 +95,7 @@ TEST(FindAccelerator, FirstMatchWithModifiersAsTheEntryAsks) {
       {plat::AccelKind::VirtualKey, plat::AccelNone, static_cast<std::uint32_t>(VirtualKey::End), 4},
       {plat::AccelKind::Char, plat::AccelNone, '+', 5},
       {plat::AccelKind::VirtualKey, plat::AccelCtrl, static_cast<std::uint32_t>(VirtualKey::Backspace), 6},
+      {plat::AccelKind::VirtualKey, plat::AccelCtrl, static_cast<std::uint32_t>(VirtualKey::C), 7},
   };
   auto command = [&](const KeyEvent& k) {
     const plat::AccelEntry* e = plat::FindAccelerator(table, std::size(table), k);
@@ -100,6 +114,12 @@ TEST(FindAccelerator, FirstMatchWithModifiersAsTheEntryAsks) {
   EXPECT_EQ(command(Char('+', plat::KC_CTRL)), 0) << "Ctrl does";
   EXPECT_EQ(command(Virtual(VirtualKey::Backspace, plat::KC_CTRL)), 6);
   EXPECT_EQ(command(Virtual(VirtualKey::Backspace, plat::KC_CTRL | plat::KC_ALT)), 0);
+  EXPECT_EQ(command(Virtual(VirtualKey::C, plat::KC_CTRL)), 7);
+  EXPECT_EQ(command(Virtual(VirtualKey::C, plat::KC_CTRL | plat::KC_SHIFT)), 0) << "Ctrl+Shift+C is no entry";
+  KeyEvent plainC = Char('c');
+  plainC.flags |= plat::KC_VIRTUALKEY;
+  plainC.virtualKey = VirtualKey::C;
+  EXPECT_EQ(command(plainC), 0) << "c without Ctrl is left to the letter keys";
   KeyEvent released = Char('+');
   released.flags |= plat::KC_KEYUP;
   EXPECT_EQ(command(released), 0) << "a key release is never a command";

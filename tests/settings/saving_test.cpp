@@ -1,10 +1,14 @@
 // Saving: only when something changed, everything at once, and never a half-written file.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "core/state.h"
 #include "platform/files.h"
+#include "platform/window.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
 
@@ -64,6 +68,65 @@ TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
   }
+}
+
+// A file size limit fails writes with EFBIG as a full disk fails them with ENOSPC. Only the
+// soft limit is lowered, so that the report can lift it again to reach the captured
+// standard error (a file too).
+void LimitFileSize(rlim_t bytes) {
+  plat::FailWritesBeyondFileSizeLimit();
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int ReportWithoutLimit(const std::string& text, const std::string& title, std::uint32_t) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  return plat::MBID_OK;
+}
+
+TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
+  const std::string old = "; hand-written\n[Settings]\nDecimals=7\n[Extra]\nkeep=me\n";
+  // How long the new profile is: saved once under another name.
+  const std::string profile = INIFileName;
+  INIFileName = (Folder() / "measure.INI").string();
+  WriteProfile(old);
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  State.Settings.Decimals = 1;
+  SaveSettings();
+  const auto size = static_cast<rlim_t>(fs::file_size(INIFileName));
+  fs::remove(INIFileName);
+  INIFileName = profile;
+
+  WriteProfile(old);
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  State.Settings.Decimals = 1;
+  plat::SetMessageBoxHook(ReportWithoutLimit);
+  for (rlim_t limit : {rlim_t{0}, size / 2, size - 1}) {
+    SCOPED_TRACE(limit);
+    EXPECT_EXIT(
+        {
+          LimitFileSize(limit);
+          SaveSettings();
+        },
+        ::testing::ExitedWithCode(1), "Internal Error: CloseINIFile\\([0-9]+\\):  Unable to write to INI file");
+    EXPECT_EQ(ReadProfile(), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
+  }
+  // With room for exactly the new profile the save goes through.
+  EXPECT_EXIT(
+      {
+        LimitFileSize(size);
+        SaveSettings();
+        std::exit(ReadProfile().find("\nDecimals=1\n") != std::string::npos ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {

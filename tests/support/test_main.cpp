@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CACHE_HOME", ZENTALLY_TEST_CACHE, 1);
   // Death tests fork; the thread-safe style re-executes the binary, which Qt prefers.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  plat::InitWindowSystem(argc, argv);
+  plat::InitWindowSystem(argv[0]);
   InstallWindowView();
   return RUN_ALL_TESTS();
 }

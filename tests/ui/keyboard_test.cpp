@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "core/state.h"
+#include "platform/clipboard.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "window_input_support.h"
@@ -48,6 +49,14 @@ TEST_F(KeyboardTest, AcceleratorKeys) {
       {"Delete copies", Qt::Key_Delete, NoMod, "\x7f", CmdCopy},
       {"Ctrl+Insert copies", Qt::Key_Insert, Ctrl, "", CmdCopy},
       {"Shift+Insert pastes", Qt::Key_Insert, Shift, "", CmdPaste},
+      // Ctrl+letter types a control character ("\x03" for Ctrl+C), with or without Caps Lock.
+      {"Ctrl+C copies", Qt::Key_C, Ctrl, "\x03", CmdCopy},
+      {"Ctrl+V pastes", Qt::Key_V, Ctrl, "\x16", CmdPaste},
+      {"Ctrl+Shift+C is nothing, no acos", Qt::Key_C, Ctrl | Shift, "\x03", None},
+      {"Ctrl+Shift+V is nothing", Qt::Key_V, Ctrl | Shift, "\x16", None},
+      {"Ctrl+Alt+C is nothing", Qt::Key_C, Ctrl | Alt, "", None},
+      {"Ctrl+X is nothing, no e to the x", Qt::Key_X, Ctrl, "\x18", None},
+      {"Ctrl+S is nothing, no sin", Qt::Key_S, Ctrl, "\x13", None},
       {"Esc resets", Qt::Key_Escape, NoMod, "\x1b", CmdReset},
       {"Alt+Backspace resets", Qt::Key_Backspace, Alt, "\x08", CmdReset},
       {"Ctrl+Backspace clears", Qt::Key_Backspace, Ctrl, "\x08", CmdClear},
@@ -74,6 +83,11 @@ TEST_F(KeyboardTest, LetterKeysInDecimalEntry) {
       {"Shift+S", Qt::Key_S, Shift, "S", CmdArcSine},
       {"c", Qt::Key_C, NoMod, "c", CmdCosine},
       {"Shift+C", Qt::Key_C, Shift, "C", CmdArcCosine},
+      {"C with Caps Lock is still cos", Qt::Key_C, NoMod, "C", CmdCosine},
+      {"Shift+C with Caps Lock is acos", Qt::Key_C, Shift, "c", CmdArcCosine},
+      {"v", Qt::Key_V, NoMod, "v", CmdReciprocal},
+      {"Shift+V", Qt::Key_V, Shift, "V", CmdReciprocal},
+      {"V with Caps Lock", Qt::Key_V, NoMod, "V", CmdReciprocal},
       {"e", Qt::Key_E, NoMod, "e", CmdExponent},
       {"f", Qt::Key_F, NoMod, "f", CmdFractionalPart},
       {"Shift+P", Qt::Key_P, Shift, "P", CmdCommonLog},
@@ -127,6 +141,24 @@ TEST_F(KeyboardTest, KeysDeliveredToAControlReachTheFrame) {
   SendKey(QEvent::KeyPress, Qt::Key_7, NoMod, "7", ControlWidget(CmdDigit2));
   SendKey(QEvent::KeyPress, Qt::Key_S, NoMod, "s", ControlWidget(EntryField));
   EXPECT_EQ(recorder.Commands(), (std::vector<std::uint32_t>{CmdDigit7, CmdSine}));
+}
+
+// Ctrl+C and Ctrl+V through the engine and the clipboard (offscreen, within the process).
+TEST_F(KeyboardTest, CtrlCCopiesTheDisplayAndCtrlVPastes) {
+  ASSERT_TRUE(plat::SetClipboardText("stale"));
+  SendKey(QEvent::KeyPress, Qt::Key_4, NoMod, "4");
+  SendKey(QEvent::KeyPress, Qt::Key_2, NoMod, "2");
+  SendKey(QEvent::KeyPress, Qt::Key_C, Ctrl, "\x03");
+  EXPECT_EQ(plat::QueryClipboardText().value_or("<no text>"), "42");
+  EXPECT_EQ(EntryText(), "42") << "Ctrl+C took no cosine";
+
+  ASSERT_TRUE(plat::SetClipboardText("7.5"));
+  SendKey(QEvent::KeyPress, Qt::Key_V, Ctrl, "\x16");
+  EXPECT_EQ(EntryText(), "7.5");
+  SendKey(QEvent::KeyPress, Qt::Key_Asterisk, Shift, "*");
+  SendKey(QEvent::KeyPress, Qt::Key_2, NoMod, "2");
+  SendKey(QEvent::KeyPress, Qt::Key_Return, NoMod, "\r");
+  EXPECT_EQ(EntryText(), "15") << "Ctrl+V took no reciprocal";
 }
 
 // The whole way from keys to the display, through the engine.
