@@ -24,6 +24,14 @@ inline constexpr std::uint32_t FieldCapacities[FieldCount] = {128, 16, 128, 32, 
 constexpr std::uint32_t FieldCapacity(FieldId id) { return FieldCapacities[FieldIndex(id)]; }
 constexpr std::uint32_t LargestFieldCapacity = 128;
 
+constexpr bool CapacitiesWithinLargest() {
+  for (std::uint32_t capacity : FieldCapacities) {
+    if (capacity > LargestFieldCapacity) return false;
+  }
+  return true;
+}
+static_assert(CapacitiesWithinLargest(), "the model keeps every field's text in LargestFieldCapacity + 1 bytes");
+
 // The marks the calculator sets in a button's flag word; the window owns the other bits
 // (pressed, colour category).
 // The operator waiting for its right operand; Store or Recall waiting for a register digit.

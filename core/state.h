@@ -53,8 +53,8 @@ enum RegisterOper : std::int32_t { RegisterNone = 0, RegisterStore = 1, Register
 
 constexpr int StackSlots = 256;
 
-// What the display shows, as the calculator wrote it: the window draws from these through
-// the view, and tests read them back.
+// What the display shows, as the calculator wrote it (core/display_model.h): every change is
+// also told to the view, which the window draws from.
 struct DisplayModel {
   char Fields[FieldCount][LargestFieldCapacity + 1];  // by FieldIndex, zero-terminated
   CommandId PendingOperator;  // the operator waiting for its right operand; 0 when none
