@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/file_names.h"
-#include "engine/help_command.h"
+#include "ui/help_command.h"
 #include "platform/help.h"
 #include "zentally_install_dirs.h"  // generated: where the installed program keeps its data
 

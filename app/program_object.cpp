@@ -8,7 +8,7 @@
 
 #include "app/desktop_entry.h"
 #include "app/file_names.h"
-#include "engine/report_error.h"
+#include "core/report_error.h"
 #include "platform/files.h"
 #include "zentally_icon.h"  // generated from data/zentally.svg
 

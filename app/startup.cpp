@@ -10,16 +10,16 @@
 #include "app/help_instance.h"
 #include "app/program_object.h"
 #include "app/usage.h"
-#include "engine/engine.h"
-#include "engine/registers.h"
-#include "engine/state.h"
+#include "core/engine.h"
+#include "core/registers.h"
+#include "core/state.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/window_view.h"
 
 namespace {
 
@@ -75,6 +75,7 @@ void RecordWindowRect() {
 int RunCalculator(int argc, char** argv) {
   // Overflow, division by zero and invalid operations give infinities and NaNs, never a trap.
   fedisableexcept(FE_ALL_EXCEPT);
+  InstallWindowView();
   // A file size limit fails the save like a full disk, reported, with the old profile kept.
   plat::FailWritesBeyondFileSizeLimit();
   InitCalculatorConstants();
@@ -90,7 +91,7 @@ int RunCalculator(int argc, char** argv) {
   if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
   plat::InitWindowSystem(argv0);
 
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   CreateFrameWindow();
   plat::CloseOnTerminationSignals(FrameWindow);
   CreateHelpInstance();

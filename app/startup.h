@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "platform/frame.h"
-#include "settings/persisted.h"
+#include "core/persisted.h"
 
 // Runs the calculator from start to a normal close and returns the exit status (0). Internal
 // errors end the process earlier, through ReportError, with status 1.

@@ -6,16 +6,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/engine.h"
-#include "engine/state.h"
-#include "format/format.h"
-#include "format/modes.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/format.h"
+#include "core/modes.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/window_view.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Silence(unsigned, unsigned) {}
 
 void Run(CommandId command) {
   PrepareForCommand();
-  DispatchCommand(ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit)), command);
+  DispatchCommand(command);
 }
 
 void ResetModes() {
@@ -103,9 +104,10 @@ int main(int argc, char** argv) {
   plat::SetMessageBoxHook(AnswerOk);
   plat::SetToneHook(Silence);
   plat::InitWindowSystem(argv[0]);
+  InstallWindowView();
   InitCalculatorConstants();
   INIFileName = "/nonexistent/zentally-bench.ini";
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.FlashDelay = -1;
   CreateFrameWindow();
   plat::SetFramePos(FrameWindow, {20, 20, 400, 300});

@@ -2,30 +2,55 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
-#include <string>
+#include <utility>
 
-#include "engine/engine.h"
-#include "engine/state.h"
-#include "format/modes.h"
-#include "platform/app.h"
-#include "platform/frame.h"
-#include "settings/settings.h"
-#include "ui/control_text.h"
-#include "ui/controls.h"
+#include "core/calculator_view.h"
+#include "core/display_model.h"
+#include "core/engine.h"
+#include "core/registers.h"
+#include "core/modes.h"
+#include "core/state.h"
 
 namespace {
 
-// No one answers dialogs here. An internal error ends the program (without a word that the
-// fuzzer could see), so it is turned into a crash that the fuzzer records with its input.
-int AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
-  if (title == "Internal Error") {
+// Every text the calculator writes must fit its field; an internal error ends the program
+// (without a word that the fuzzer could see), so it is turned into a crash that the fuzzer
+// records with its input.
+class FuzzView final : public CalculatorView {
+ public:
+  std::optional<std::string> clipboard;
+
+  void FieldChanged(FieldId field, const char* text) override {
+    if (std::strlen(text) > FieldCapacity(field)) {
+      std::fprintf(stderr, "field %04x given %zu characters\n", field, std::strlen(text));
+      std::abort();
+    }
+  }
+  void ButtonMarksChanged(CommandId, std::uint32_t marks) override {
+    if (marks & ~ButtonMarkBits) std::abort();
+  }
+  void ErrorAlarm() override {}
+  void Tone(unsigned, unsigned) override {}
+  bool ClipboardAvailable() override { return true; }
+  bool SetClipboardText(const std::string& utf8) override {
+    clipboard = utf8;
+    return true;
+  }
+  std::optional<std::string> ClipboardText() override { return clipboard; }
+  bool ShowHelp() override { return true; }
+  MessageAnswer ShowMessage(const std::string&, const std::string&, std::uint32_t style) override {
+    return (style & 0x000F) == MessageYesNo ? AnswerNo : AnswerOk;
+  }
+  void FatalError(const std::string& text) override {
     std::fprintf(stderr, "internal error reached: %s\n", text.c_str());
     std::abort();
   }
-  return (style & 0x000F) == plat::MB_YESNO ? plat::MBID_NO : plat::MBID_OK;
-}
-void Silence(unsigned, unsigned) {}
+};
+
+FuzzView g_view;
 
 constexpr std::int32_t OutOfRangeModes[] = {-1, 7, 18, 255, std::numeric_limits<std::int32_t>::max(),
                                             std::numeric_limits<std::int32_t>::min()};
@@ -38,22 +63,9 @@ std::int32_t ModeFromByte(std::uint8_t b, std::int32_t count) {
 
 }  // namespace
 
-void StartFuzzCalculator(int* argc, char*** argv) {
-  if (FrameWindow) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::SetMessageBoxHook(AnswerDialog);
-  plat::SetToneHook(Silence);
-  plat::InitWindowSystem(argc && argv && *argc > 0 ? (*argv)[0] : "zentally");
+void StartFuzzCalculator() {
+  SetCalculatorView(&g_view);
   InitCalculatorConstants();
-  // A profile that does not exist: every setting takes its default.
-  INIFileName = "/nonexistent/zentally-fuzz.ini";
-  LoadSettings();
-  State.Settings.FlashDelay = -1;
-  State.Settings.Timeout = 0;
-  CreateFrameWindow();
-  ResetCalculator();
-  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
-  plat::ShowFrame(FrameWindow);
 }
 
 FuzzModes TakeModes(const std::uint8_t*& data, std::size_t& size) {
@@ -75,12 +87,15 @@ void ResetForInput(const FuzzModes& modes) {
   State.Settings.AngleMode = modes.angle;
   State.Settings.Decimals = modes.decimals;
   for (double& r : State.Settings.Registers) r = EmptyValue;
-  for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
+  UpdateRegisterMarks();
   ResetCalculator();
-  SetControlText(ControlWindow(StatusField), "");
+  SetFieldText(StatusField, "");
   ShowModeNames();
 }
 
+void OfferClipboardText(std::optional<std::string> utf8) { g_view.clipboard = std::move(utf8); }
+
 void SendCommand(std::uint32_t command) {
-  plat::SendMsg(FrameWindow, plat::WM_COMMAND, static_cast<plat::MsgParam>(command & 0xFFFF), 0);
+  PrepareForCommand();
+  DispatchCommand(command);
 }

@@ -1,16 +1,16 @@
-// The calculator as the fuzz targets drive it: the real window, built once per process on
-// the offscreen platform, shown, with no dialogs, tones or flashes to wait for.
+// The calculator as the core's fuzz targets drive it: the core alone, with a view that
+// checks what it is told, answers no dialog and ends the process on an internal error.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
-#include "engine/commands.h"
-#include "platform/window.h"
+#include "core/commands.h"
 
-// Brings the window system up (offscreen unless QT_QPA_PLATFORM says otherwise), loads the
-// default settings, builds, places and shows the frame. Safe to call again.
-void StartFuzzCalculator(int* argc, char*** argv);
+// Installs the fuzz view and the constants. Safe to call again.
+void StartFuzzCalculator();
 
 // Modes as a profile may hold them: entry and display modes and decimals in range or not.
 struct FuzzModes {
@@ -24,9 +24,13 @@ struct FuzzModes {
 // most values fall in range, the rest are the out-of-range values a profile can hold.
 FuzzModes TakeModes(const std::uint8_t*& data, std::size_t& size);
 
-// Starts one input from a known state: the given modes, empty registers, the engine reset,
-// the status line empty and the mode fields showing the modes.
+// Starts one input from a known state: the given modes, empty registers and no marks, the
+// engine reset, the status line empty and the mode fields showing the modes.
 void ResetForInput(const FuzzModes& modes);
 
-// The way a click or an accelerator reaches the calculator: WM_COMMAND to the frame.
+// What the fuzz view's clipboard holds (nothing: no text).
+void OfferClipboardText(std::optional<std::string> utf8);
+
+// The way a click or an accelerator reaches the calculator: PrepareForCommand, then
+// DispatchCommand.
 void SendCommand(std::uint32_t command);

@@ -12,13 +12,13 @@
 #include <string>
 
 #include "app/startup.h"
-#include "engine/registers.h"
-#include "engine/engine.h"
-#include "engine/state.h"
-#include "format/modes.h"
-#include "fuzz/fuzz_support.h"
+#include "core/registers.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/modes.h"
+#include "fuzz/window_fuzz_support.h"
 #include "platform/frame.h"
-#include "settings/persisted.h"
+#include "core/persisted.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -62,7 +62,7 @@ void ReportDifference(const PersistedSettings& loaded, const PersistedSettings& 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  StartFuzzCalculator(argc, argv);
+  StartFuzzWindow(argc, argv);
   g_folder = std::filesystem::temp_directory_path() / ("zentally-profile-fuzz-" + std::to_string(getpid()));
   std::filesystem::create_directories(g_folder);
   std::atexit(RemoveFolder);
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   INIFileName = (g_folder / "profile.ini").string();
   WriteProfile(data, size);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   const PersistedSettings loaded = State.Settings;
   UseSettings();
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   State.Settings = loaded;
   State.Snapshot.FirstUse = ~loaded.FirstUse;
   SaveSettings();
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   if (!SameSettings(loaded, State.Settings)) {
     ReportDifference(loaded, State.Settings);
     std::abort();

@@ -12,7 +12,7 @@ set -euo pipefail
 seconds=${1:-600}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${2:-$root/build/fuzz}
-targets=(commands_fuzz profile_fuzz paste_fuzz)
+targets=(commands_fuzz paste_fuzz window_input_fuzz profile_fuzz)
 
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,16 +1,15 @@
 #include <cstring>
 
-#include "engine/state.h"
-#include "platform/window.h"
+#include "core/state.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
 std::string INIFileName;
 
-void LoadSettings() {
+void LoadSettings(int screenWidth, int screenHeight) {
   PersistedSettings& snapshot = State.Snapshot;
-  snapshot = DefaultSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  snapshot = DefaultSettings(screenWidth, screenHeight);
   auto* bytes = reinterpret_cast<unsigned char*>(&snapshot);
 
   OpenINIFile(INIFileName.c_str());

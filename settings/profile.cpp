@@ -14,7 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/report_error.h"
+#include "core/report_error.h"
 #include "platform/files.h"
 
 Profile* ProfileHandle = nullptr;

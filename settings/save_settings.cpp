@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"

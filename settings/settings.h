@@ -6,12 +6,13 @@
 // The full name of the settings profile; start-up sets it before LoadSettings.
 extern std::string INIFileName;
 
-// Fills State.Snapshot with the defaults (bevels by the screen's size), reads every item of
-// the profile over them and copies the result to State.Settings. Values are taken as stored
+// Fills State.Snapshot with the defaults (bevels by the screen's size in pixels, which the
+// caller measures), reads every item of the profile over them and copies the result to
+// State.Settings. Values are taken as stored
 // (an out-of-range mode stays out of range); an item that is missing or does not parse keeps
 // its default; FontFace is always terminated. Ends the program through ReportError when the
 // profile exists but cannot be read.
-void LoadSettings();
+void LoadSettings(int screenWidth, int screenHeight);
 
 // True when State.Settings differs from what LoadSettings read, in any byte.
 bool SettingsChanged();

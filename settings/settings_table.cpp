@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/state.h"
+#include "core/state.h"
 
 namespace {
 

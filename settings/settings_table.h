@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "settings/persisted.h"
+#include "core/persisted.h"
 
 enum class ItemKind : std::uint8_t {
   Color,     // 32-bit unsigned, written 0xRRGGBB

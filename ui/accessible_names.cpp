@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/commands.h"
-#include "format/codepage437.h"
-#include "format/display_markup.h"
+#include "core/commands.h"
+#include "core/codepage437.h"
+#include "core/display_markup.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 

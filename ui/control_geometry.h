@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/paint.h"
 #include "platform/window.h"
 

@@ -6,7 +6,7 @@
 // press is ignored until a release over a button lets it go.
 #include <cstdint>
 
-#include "engine/commands.h"
+#include "core/commands.h"
 #include "platform/frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"

@@ -1,9 +1,9 @@
 // The frame window and its 73 controls, built from two tables.
 #include <cstring>
 
-#include "engine/report_error.h"
-#include "engine/state.h"
-#include "format/modes.h"
+#include "core/report_error.h"
+#include "core/state.h"
+#include "core/modes.h"
 #include "platform/frame.h"
 #include "ui/accessible_names.h"
 #include "ui/control_text.h"
@@ -13,16 +13,14 @@
 
 plat::Hwnd FrameWindow = nullptr;
 
-// "( %ld )" of any 32-bit count has at most 15 characters; the field's buffer holds them all.
-constexpr std::uint32_t ParenFieldCapacity = 16;
-
+// The capacities are the calculator's (core/fields.h): a field holds every text it is given.
 const FieldDef FieldTable[FieldCount] = {
-    {EntryField, 18, 128, RightAlignedText | TallText | NumberDisplay},
-    {ParenField, 3, ParenFieldCapacity, CenteredText},
-    {StatusField, 24, 128, 0},
-    {EntryModeField, 7, 32, 0},
-    {DisplayModeField, 7, 32, 0},
-    {AngleModeField, 3, 32, 0},
+    {EntryField, 18, FieldCapacity(EntryField), RightAlignedText | TallText | NumberDisplay},
+    {ParenField, 3, FieldCapacity(ParenField), CenteredText},
+    {StatusField, 24, FieldCapacity(StatusField), 0},
+    {EntryModeField, 7, FieldCapacity(EntryModeField), 0},
+    {DisplayModeField, 7, FieldCapacity(DisplayModeField), 0},
+    {AngleModeField, 3, FieldCapacity(AngleModeField), 0},
 };
 
 const ButtonDef ButtonTable[ButtonCount] = {

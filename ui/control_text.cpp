@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/report_error.h"
+#include "core/report_error.h"
 #include "platform/accessibility.h"
 
 TextBuffer* AllocateTextBuffer(std::uint32_t capacity) {

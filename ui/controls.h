@@ -5,25 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/commands.h"
+#include "core/commands.h"
+#include "core/fields.h"
 #include "platform/window.h"
-#include "settings/persisted.h"
+#include "core/persisted.h"
 
-// Display fields, children of the frame, found by identifier.
-enum FieldId : std::uint16_t {
-  EntryField = 0x3000,
-  ParenField = 0x3010,
-  StatusField = 0x3020,
-  EntryModeField = 0x3030,
-  DisplayModeField = 0x3040,
-  AngleModeField = 0x3050,
-};
-
-// ControlFlags bits of a button.
+// ControlFlags bits of a button besides the calculator's marks (FlagOperation = 2 and
+// FlagRegister = 4, see core/fields.h): the press and the colour category.
 enum ControlFlag : std::uint32_t {
   FlagPressed = 1,
-  FlagOperation = 2,
-  FlagRegister = 4,
   FlagDigit = 8,
   FlagHexDigit = 16,
   FlagLogical = 32,
@@ -56,8 +46,7 @@ struct ButtonDef {
   std::uint32_t category;  // one ControlFlag category bit
 };
 
-constexpr std::size_t FieldCount = 6;
-constexpr std::size_t ButtonCount = 67;
+constexpr std::size_t ButtonCount = CommandCount;
 constexpr std::uint32_t FieldBorderColor = 0x404040;
 
 extern const FieldDef FieldTable[FieldCount];

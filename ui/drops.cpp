@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 

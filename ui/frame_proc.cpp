@@ -3,9 +3,9 @@
 // to the frame's own procedure.
 #include <cstdint>
 
-#include "engine/commands.h"
-#include "engine/engine.h"
-#include "engine/state.h"
+#include "core/commands.h"
+#include "core/engine.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "platform/keys.h"
 #include "platform/window_pos.h"
@@ -42,7 +42,7 @@ void RunFrameCommand(plat::Hwnd frame, std::uint32_t command) {
   plat::Hwnd button = plat::WindowFromId(frame, static_cast<std::uint16_t>(command & ~ReverseBit));
   const bool flash = FlashWanted();
   if (flash) ShowPressed(button, true);
-  DispatchCommand(button, command);
+  DispatchCommand(command);
   if (!flash) return;
   BusyWait(static_cast<std::uint32_t>(State.Settings.FlashDelay));
   ShowPressed(button, false);

@@ -1,7 +1,7 @@
 // The idle timer of the frame.
 #include "ui/idle_timer.h"
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "ui/controls.h"
 #include "ui/ui_state.h"

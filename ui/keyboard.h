@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/commands.h"
+#include "core/commands.h"
 #include "platform/keys.h"
 #include "platform/window.h"
 

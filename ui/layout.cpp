@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "engine/commands.h"
-#include "engine/state.h"
+#include "core/commands.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "ui/controls.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "format/display_markup.h"
+#include "core/display_markup.h"
 #include "platform/paint.h"
 
 // How the pen moves after a glyph.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state.h"
-#include "format/codepage437.h"
+#include "core/state.h"
+#include "core/codepage437.h"
 #include "platform/frame.h"
 #include "ui/control_geometry.h"
 #include "ui/control_text.h"

@@ -2,9 +2,9 @@
 // does not know and keeps working.
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
-#include "engine/state.h"
-#include "format/modes.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/modes.h"
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"

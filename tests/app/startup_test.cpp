@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "engine/registers.h"
-#include "engine/state.h"
+#include "core/registers.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"

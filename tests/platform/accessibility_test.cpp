@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/qt/qt_window.h"
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"

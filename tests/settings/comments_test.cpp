@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
 
@@ -62,7 +62,7 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
   for (const CommentCase& c : Cases) {
     SCOPED_TRACE(c.name);
     WriteProfile(c.text);
-    LoadSettings();
+    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 0;  // a change, so that the whole profile is written
     SaveSettings();
     const std::string saved = ReadProfile();
@@ -71,10 +71,10 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
     for (const std::string& fragment : c.fragments) EXPECT_EQ(Count(saved, fragment), 1u) << fragment << "\n" << saved;
 
     // Saved again and back: the same file, so nothing moves or grows from save to save.
-    LoadSettings();
+    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 1;
     SaveSettings();
-    LoadSettings();
+    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 0;
     SaveSettings();
     EXPECT_EQ(ReadProfile(), saved);
@@ -83,7 +83,7 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
 
 TEST_F(ProfileTest, CommentsDoNotChangeWhatIsRead) {
   WriteProfile("; [Settings]\n[Settings]\n; Decimals=9\n# Timeout=4\nDecimals=7\n;[Mode]\n; Entry=3\n");
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_EQ(State.Settings.Decimals, 7u);
   EXPECT_EQ(State.Settings.Timeout, Defaults().Timeout);
   EXPECT_EQ(State.Settings.EntryMode, Defaults().EntryMode);

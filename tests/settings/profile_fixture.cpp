@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "settings/settings.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/persisted.h"
+#include "core/persisted.h"
+#include "platform/window.h"  // the screen size LoadSettings takes
 
 class ProfileTest : public ::testing::Test {
  protected:

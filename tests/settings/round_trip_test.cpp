@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
@@ -50,7 +50,7 @@ TEST_F(ProfileTest, EverySettingReadsBackBitForBit) {
   SaveSettings();
 
   std::memset(&State, 0, sizeof State);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   const PersistedSettings expected = UnusualSettings();
   EXPECT_TRUE(SameSettings(State.Settings, expected));
   EXPECT_TRUE(SameSettings(State.Snapshot, expected));
@@ -85,7 +85,7 @@ TEST_F(ProfileTest, FileHoldsTheItemsInTheirOrderUnderTheirApplications) {
 }
 
 TEST_F(ProfileTest, FirstRunWithoutAFileTakesEveryDefault) {
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   EXPECT_EQ(State.Settings.FirstUse, 1);
   EXPECT_STREQ(State.Settings.FontFace, "Times New Roman");
@@ -107,7 +107,7 @@ TEST(SettingsDefaults, BevelsFollowTheScreenSize) {
 
 TEST_F(ProfileTest, StoredBevelWinsOverTheScreenDefault) {
   WriteProfile("[Border]\nX=7\nY=0\n");
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_EQ(State.Settings.BorderX, 7);
   EXPECT_EQ(State.Settings.BorderY, 0);
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "profile_fixture.h"
@@ -26,7 +26,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(INIFileName, old);
 
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   SaveSettings();
   EXPECT_EQ(ReadProfile(), OldProfile);
   EXPECT_EQ(fs::last_write_time(INIFileName), old);
@@ -34,7 +34,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
 
 TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
   WriteProfile(OldProfile);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.FirstUse = 0;
   SaveSettings();
   const std::string text = ReadProfile();
@@ -44,7 +44,7 @@ TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
 
 TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
   WriteProfile("[colors]\nclient=0x000001\n[Extra]\nkeep=me ; and this\n");
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 2;
   SaveSettings();
   const std::string text = ReadProfile();
@@ -56,7 +56,7 @@ TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
 
 TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
   WriteProfile(OldProfile);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
   for (plat::WriteStep step : plat::WriteSteps) {
     SCOPED_TRACE(static_cast<int>(step));
@@ -96,7 +96,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   const std::string profile = INIFileName;
   INIFileName = (Folder() / "measure.INI").string();
   WriteProfile(old);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
   SaveSettings();
   const auto size = static_cast<rlim_t>(fs::file_size(INIFileName));
@@ -104,7 +104,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   INIFileName = profile;
 
   WriteProfile(old);
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
   plat::SetMessageBoxHook(ReportWithoutLimit);
   for (rlim_t limit : {rlim_t{0}, size / 2, size - 1}) {
@@ -131,7 +131,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
 
 TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {
   INIFileName = (Folder() / "missing" / "zentally.INI").string();
-  LoadSettings();
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   State.Settings.FirstUse = 0;
   EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1), "Unable to write to INI file");

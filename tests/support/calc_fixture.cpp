@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "engine/engine.h"
-#include "format/format.h"
-#include "format/modes.h"
+#include "core/engine.h"
+#include "core/format.h"
+#include "core/display_model.h"
+#include "core/modes.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 
@@ -31,13 +32,13 @@ void ResetCalculatorForTest() {
   State.Pi = pi;
   for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
   ResetCalculator();
-  SetControlText(ControlWindow(StatusField), "");
+  SetFieldText(StatusField, "");
   ShowModeNames();
 }
 
 void RunCommand(std::uint32_t command) {
   PrepareForCommand();
-  DispatchCommand(ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit)), command);
+  DispatchCommand(command);
 }
 
 void RunCommands(std::initializer_list<std::uint32_t> commands) {

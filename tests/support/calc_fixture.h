@@ -1,4 +1,5 @@
-// A calculator with its window and controls (hidden), reset before every test.
+// A calculator with its window and controls (hidden), reset before every test: the window
+// tests' fixture. The calculator's own tables run against the core alone (tests/core/).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/commands.h"
-#include "engine/state.h"
+#include "core/commands.h"
+#include "core/state.h"
 #include "platform/window.h"
 
 // Builds the frame window once per test program.
@@ -18,10 +19,11 @@ void EnsureCalculatorWindow();
 void ResetCalculatorForTest();
 
 // Runs each command through the same path a click or key takes: PrepareForCommand, then
-// DispatchCommand with the command's button.
+// DispatchCommand.
 void RunCommands(std::initializer_list<std::uint32_t> commands);
 void RunCommand(std::uint32_t command);
 
+// What the controls hold.
 std::string EntryText();   // EntryField, raw bytes
 std::string StatusText();  // StatusField
 std::string FieldText(std::uint16_t id);

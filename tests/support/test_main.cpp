@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/app.h"
+#include "ui/window_view.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   // Death tests fork; the thread-safe style re-executes the binary, which Qt prefers.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   plat::InitWindowSystem(argv[0]);
+  InstallWindowView();
   return RUN_ALL_TESTS();
 }

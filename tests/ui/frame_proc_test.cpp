@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/clipboard.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"

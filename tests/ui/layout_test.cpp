@@ -1,7 +1,7 @@
 // The grid layout for the default 400 x 300 frame with 4-pixel borders and a 20-pixel title.
 #include <gtest/gtest.h>
 
-#include "engine/commands.h"
+#include "core/commands.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 

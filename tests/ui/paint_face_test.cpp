@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "format/codepage437.h"
-#include "format/display_markup.h"
+#include "core/codepage437.h"
+#include "core/display_markup.h"
 #include "platform/paint.h"
 #include "platform/qt/face_cache.h"
 #include "platform/qt/grab_qt.h"

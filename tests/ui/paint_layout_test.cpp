@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "core/state.h"
 #include "platform/window.h"
 #include "support/calc_fixture.h"
 #include "ui/controls.h"

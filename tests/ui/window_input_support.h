@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/commands.h"
+#include "core/commands.h"
 #include "platform/window.h"
 #include "support/calc_fixture.h"
 

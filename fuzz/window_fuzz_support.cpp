@@ -1,0 +1,69 @@
+#include "fuzz/window_fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "core/display_model.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "core/modes.h"
+#include "core/registers.h"
+#include "platform/app.h"
+#include "platform/frame.h"
+#include "settings/settings.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/window_view.h"
+
+namespace {
+
+// No one answers dialogs here. An internal error ends the program (without a word that the
+// fuzzer could see), so it is turned into a crash that the fuzzer records with its input.
+int AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
+  if (title == "Internal Error") {
+    std::fprintf(stderr, "internal error reached: %s\n", text.c_str());
+    std::abort();
+  }
+  return (style & 0x000F) == plat::MB_YESNO ? plat::MBID_NO : plat::MBID_OK;
+}
+void Silence(unsigned, unsigned) {}
+
+}  // namespace
+
+void StartFuzzWindow(int* argc, char*** argv) {
+  if (FrameWindow) return;
+  InstallWindowView();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  plat::SetMessageBoxHook(AnswerDialog);
+  plat::SetToneHook(Silence);
+  plat::InitWindowSystem(argc && argv && *argc > 0 ? (*argv)[0] : "zentally");
+  InitCalculatorConstants();
+  // A profile that does not exist: every setting takes its default.
+  INIFileName = "/nonexistent/zentally-fuzz.ini";
+  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  State.Settings.FlashDelay = -1;
+  State.Settings.Timeout = 0;
+  CreateFrameWindow();
+  ResetCalculator();
+  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
+  plat::ShowFrame(FrameWindow);
+}
+
+void ResetWindowForInput(const FuzzModes& modes) {
+  State.Settings.EntryMode = modes.entry;
+  State.Settings.DisplayMode = modes.display;
+  State.Settings.AngleMode = modes.angle;
+  State.Settings.Decimals = modes.decimals;
+  for (double& r : State.Settings.Registers) r = EmptyValue;
+  UpdateRegisterMarks();
+  for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
+  ResetCalculator();
+  SetFieldText(StatusField, "");
+  ShowModeNames();
+}
+
+void SendWindowCommand(std::uint32_t command) {
+  plat::SendMsg(FrameWindow, plat::WM_COMMAND, static_cast<plat::MsgParam>(command & 0xFFFF), 0);
+}

@@ -1,0 +1,9 @@
+// The core tests' entry point: no window system, numbers in the C locale (the default of a
+// program that never calls setlocale).
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  return RUN_ALL_TESTS();
+}
