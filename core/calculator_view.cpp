@@ -10,6 +10,7 @@ class SilentView final : public CalculatorView {
  public:
   void FieldChanged(FieldId, const char*) override {}
   void ButtonMarksChanged(CommandId, std::uint32_t) override {}
+  void TapeLineAdded(const std::string&) override {}
   void ErrorAlarm() override {}
   void Tone(unsigned, unsigned) override {}
   bool ClipboardAvailable() override { return true; }

@@ -31,6 +31,9 @@ class CalculatorView {
   // The calculator's marks on the command's button (ButtonMark bits) are now marks.
   virtual void ButtonMarksChanged(CommandId command, std::uint32_t marks) = 0;
 
+  // A calculation was completed; line is how the tape writes it (UTF-8, core/tape.h).
+  virtual void TapeLineAdded(const std::string& utf8) = 0;
+
   // The short alarm of a user error.
   virtual void ErrorAlarm() = 0;
   // One tone; returns when it has sounded.

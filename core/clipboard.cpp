@@ -28,6 +28,17 @@ std::string_view WithoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// The text becomes the entry as if typed and is read in the entry mode, on a cleared display.
+void EnterText(std::string_view utf8) {
+  std::string text = Utf8ToCp437(WithoutSurroundingBlanks(utf8));
+  // The entry is a zero-terminated text: a NUL inside would silently drop the rest ("1",
+  // NUL, "x" would read as 1), so it becomes a byte that does not parse.
+  std::replace(text.begin(), text.end(), '\0', UnmappedByte);
+  if (!AppendToEntry(text.c_str())) return;
+  if (!text.empty()) State.DigitEntered = 1;
+  ParseEntry();
+}
+
 }  // namespace
 
 void CopyToClipboard() {
@@ -53,11 +64,11 @@ void PasteFromClipboard() {
   if (!View().ClipboardAvailable()) ReportError("PasteFromClipboard", __LINE__, "Unable to open the clipboard");
   const std::optional<std::string> pasted = View().ClipboardText();
   if (!pasted) return;
-  std::string text = Utf8ToCp437(WithoutSurroundingBlanks(*pasted));
-  // The entry is a zero-terminated text: a NUL inside would silently drop the rest ("1",
-  // NUL, "x" would read as 1), so it becomes a byte that does not parse.
-  std::replace(text.begin(), text.end(), '\0', UnmappedByte);
-  if (!AppendToEntry(text.c_str())) return;
-  if (!text.empty()) State.DigitEntered = 1;
-  ParseEntry();
+  EnterText(*pasted);
+}
+
+void EnterPastedText(std::string_view utf8) {
+  if (RegisterPromptPending()) return;
+  ClearCalculator();
+  EnterText(utf8);
 }

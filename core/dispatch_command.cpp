@@ -118,7 +118,7 @@ void Perform(const CommandAction& action, int direction) {
   switch (action.kind) {
     case ActionKind::Plain: action.plain(); break;
     case ActionKind::Mode: action.mode(direction); break;
-    case ActionKind::Function: ApplyFunction(action.function); break;
+    case ActionKind::Function: ApplyFunction(action.command, action.function); break;
     case ActionKind::Operator: Operation(action.command, action.op); break;
   }
 }

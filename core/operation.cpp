@@ -11,6 +11,7 @@
 #include "core/math_library.h"
 #include "core/report_error.h"
 #include "core/state.h"
+#include "core/tape.h"
 #include "core/math_functions.h"
 
 namespace {
@@ -93,6 +94,7 @@ void Operation(CommandId command, OperatorCode code) {
   double* const V = State.OperandStack;
   std::uint16_t* const P = State.OperatorStack;
   int n = State.StackDepth;
+  const bool valueShown = State.ResultShown != 0;
   V[n] = State.CurrentValue;
   P[n] = code;
 
@@ -109,6 +111,8 @@ void Operation(CommandId command, OperatorCode code) {
   if (PushesEntry(code) && DepthAfterCollapse(n, code) >= DeepestDepth)
     return ShowStatusError("Too many pending operations");
   State.StackDepth = n;
+  TapeBeginOperator(code, valueShown, n);
+  const int before = n;
 
   if (code == OpOpenParen) ++State.OpenParenCount;
   if (code == OpCloseParen) --State.OpenParenCount;
@@ -133,6 +137,7 @@ void Operation(CommandId command, OperatorCode code) {
   // The value of the innermost pending group: after 2, +, 3, x it shows 3; after 2, x, 3, +
   // it shows 6.
   ShowResult(V[n]);
+  TapeEndOperator(code, before, n);
   if (code == OpOpenParen) ClearCalculator();  // blank inside the new group
 
   if (PushesEntry(code)) {
@@ -145,12 +150,14 @@ void Operation(CommandId command, OperatorCode code) {
   if (PushesEntry(code) && code != OpOpenParen) SetPendingOperator(command);
 }
 
-void ApplyFunction(UnaryFunction function) {
+void ApplyFunction(CommandId command, UnaryFunction function) {
   if (RegisterPromptPending()) return;
   ParseEntry();
   if (!State.ResultShown) return ShowStatusError("Operand must be entered");
+  TapeBeginFunction();
   // The function never sees the error value. Within 2 + 3 sqrt it applies to 3 only.
   ShowResult(State.CurrentValue == EmptyValue ? EmptyValue : function(State.CurrentValue));
+  TapeEndFunction(command);
 }
 
 void EnterConstant(double value) {

@@ -9,8 +9,9 @@
 // Parses a typed entry, then pushes, replaces or collapses by code; the button of command
 // (0: none) is highlighted while its operator waits for the right operand.
 void Operation(CommandId command, OperatorCode code);
-// The function of the current value (a typed entry is parsed first); EmptyValue stays.
-void ApplyFunction(UnaryFunction function);
+// The function of command applied to the current value (a typed entry is parsed first);
+// EmptyValue stays.
+void ApplyFunction(CommandId command, UnaryFunction function);
 // The value becomes the current operand; a number being typed is dropped, not parsed.
 void EnterConstant(double value);
 

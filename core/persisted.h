@@ -60,6 +60,19 @@ inline const CategoryColors& CategoryColorsOf(const PersistedSettings& s, ColorC
   return s.Colors[static_cast<int>(c) - 1];
 }
 
+// The settings of the tape window and of the background menu, in sections of their own after
+// the others; a profile that never used them has none of them. A width or height of 0: the
+// tape window was never placed.
+struct ExtraSettings {
+  std::int32_t TapeOpen;
+  std::int32_t TapePosX, TapePosY, TapeWidth, TapeHeight;
+  std::int32_t OnTop;
+};
+
+inline bool SameExtras(const ExtraSettings& a, const ExtraSettings& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 inline bool SameSettings(const PersistedSettings& a, const PersistedSettings& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }

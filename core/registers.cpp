@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/report_error.h"
 #include "core/display_model.h"
+#include "core/tape.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void CompleteRegisterOper(int index) {
       // register is emptied.
       reg = State.ResultShown ? State.CurrentValue : EmptyValue;
       MarkRegister(index);
+      TapeStored(index);
       break;
     case RegisterRecall:
       // A number being typed is dropped, not parsed; the recalled value is the operand.

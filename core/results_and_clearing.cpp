@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/calculator_view.h"
 #include "core/display_model.h"
+#include "core/tape.h"
 
 namespace {
 constexpr const char* RegisterPromptMessage = "Specify register 0-9 or A-F";
@@ -45,6 +46,7 @@ void ShowResult(double value) {
 
 void ClearEntry() {
   SetFieldText(EntryField, "");
+  TapeOperandReplaced();
   State.EntryActive = 0;
   State.DigitEntered = 0;
   State.DecimalPointEntered = 0;
@@ -72,6 +74,7 @@ void ResetCalculator() {
   ClearPendingRegister();
   State.StackDepth = 0;
   State.OpenParenCount = 0;
+  TapeReset();
   ClearCalculator();
   ClearPendingOperator();
 }

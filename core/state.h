@@ -62,6 +62,19 @@ struct DisplayModel {
   std::uint16_t RegisterMarks;  // bit i: digit i carries the Register mark
 };
 
+// The calculation being written for the tape (core/tape.h): UTF-8 text beside the operation
+// stack. Text that does not fit is left out and the line shows "…" for its calculation.
+constexpr int TapeTextCapacity = 2048;
+struct TapeRecord {
+  char Text[TapeTextCapacity];  // not terminated; Length bytes are used
+  std::int32_t Length;
+  std::int32_t OperandStart;    // where the current operand's text begins
+  std::int32_t OperandWritten;  // Text[OperandStart..Length) stands for the current value
+  std::int32_t Overflow;        // some text did not fit
+  std::int32_t EntryStart[StackSlots];     // where stack entry k's text begins
+  std::int32_t OperatorStart[StackSlots];  // where its operator's text begins
+};
+
 struct CalculatorState {
   double CurrentValue;
   double OperandStack[StackSlots];
@@ -79,6 +92,7 @@ struct CalculatorState {
 
   std::int32_t PendingRegisterOper;  // RegisterOper
   DisplayModel Model;
+  TapeRecord Tape;
 
   double Pi;
 
@@ -88,6 +102,9 @@ struct CalculatorState {
   PersistedSettings Settings;
   // What LoadSettings read; SaveSettings writes only when Settings differs from it.
   PersistedSettings Snapshot;
+  // The settings of the additions (tape, window on top), and what LoadSettings read of them.
+  ExtraSettings Extras;
+  ExtraSettings ExtrasSnapshot;
 };
 
 extern CalculatorState State;

@@ -21,6 +21,7 @@ namespace {
 // records with its input.
 class FuzzView final : public CalculatorView {
  public:
+  void TapeLineAdded(const std::string&) override {}
   std::optional<std::string> clipboard;
 
   void FieldChanged(FieldId field, const char* text) override {

@@ -35,7 +35,17 @@ void LoadSettings(int screenWidth, int screenHeight) {
       }
     }
   }
+  ExtraSettings& extras = State.ExtrasSnapshot;
+  extras = ExtraSettings{};
+  auto* extraBytes = reinterpret_cast<unsigned char*>(&extras);
+  for (const ExtraItem& item : ExtraItems) {
+    std::uint32_t value;
+    std::memcpy(&value, extraBytes + item.offset, sizeof value);
+    ReadINIULong(item.application, item.key, &value);
+    std::memcpy(extraBytes + item.offset, &value, sizeof value);
+  }
   CloseINIFile();
 
   State.Settings = snapshot;
+  State.Extras = extras;
 }

@@ -5,7 +5,26 @@
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
-bool SettingsChanged() { return !SameSettings(State.Settings, State.Snapshot); }
+bool SettingsChanged() {
+  return !SameSettings(State.Settings, State.Snapshot) || !SameExtras(State.Extras, State.ExtrasSnapshot);
+}
+
+namespace {
+
+// The sections of the additions, after every other: only once they hold something, so a
+// profile of a program that never used them stays as it was.
+void WriteExtras() {
+  const ExtraSettings& extras = State.Extras;
+  if (SameExtras(extras, ExtraSettings{}) && SameExtras(State.ExtrasSnapshot, ExtraSettings{})) return;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&extras);
+  for (const ExtraItem& item : ExtraItems) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes + item.offset, sizeof value);
+    WriteINIULong(item.application, item.key, value, IntegerText::Signed);
+  }
+}
+
+}  // namespace
 
 void SaveSettings() {
   if (!SettingsChanged()) return;
@@ -41,5 +60,6 @@ void SaveSettings() {
         break;
     }
   }
+  WriteExtras();
   CloseINIFile();
 }

@@ -14,7 +14,7 @@ extern std::string INIFileName;
 // profile exists but cannot be read.
 void LoadSettings(int screenWidth, int screenHeight);
 
-// True when State.Settings differs from what LoadSettings read, in any byte.
+// True when State.Settings or State.Extras differs from what LoadSettings read, in any byte.
 bool SettingsChanged();
 
 // When SettingsChanged(), writes every item of State.Settings to the profile, replacing the

@@ -74,6 +74,15 @@ const SettingItem SettingItems[SettingItemCount] = {
     REGISTER("12", 12), REGISTER("13", 13), REGISTER("14", 14), REGISTER("15", 15),
 };
 
+const ExtraItem ExtraItems[ExtraItemCount] = {
+    {"Tape", "Open", offsetof(ExtraSettings, TapeOpen)},
+    {"Tape", "PosX", offsetof(ExtraSettings, TapePosX)},
+    {"Tape", "PosY", offsetof(ExtraSettings, TapePosY)},
+    {"Tape", "Width", offsetof(ExtraSettings, TapeWidth)},
+    {"Tape", "Height", offsetof(ExtraSettings, TapeHeight)},
+    {"Options", "OnTop", offsetof(ExtraSettings, OnTop)},
+};
+
 #undef COLORS
 #undef FIELD
 #undef REGISTER

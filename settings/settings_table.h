@@ -34,6 +34,16 @@ struct SettingItem {
 constexpr std::size_t SettingItemCount = 1 + 2 * 15 + 1 + 4 + 2 + 3 + 5 + RegisterCount;
 extern const SettingItem SettingItems[SettingItemCount];
 
+// The items of ExtraSettings, written after all of the above and only by a profile that uses
+// them; offsets are within ExtraSettings, every item Signed, every default 0.
+struct ExtraItem {
+  const char* application;
+  const char* key;
+  std::size_t offset;
+};
+constexpr std::size_t ExtraItemCount = 6;
+extern const ExtraItem ExtraItems[ExtraItemCount];
+
 constexpr const char DefaultFontFace[] = "Times New Roman";
 
 // The settings of a first run on a screen of the given size: every default of the table,

@@ -6,6 +6,7 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/help_command.h"
+#include "ui/tape.h"
 
 namespace {
 template <typename Enum>
@@ -53,3 +54,5 @@ WindowView g_windowView;
 }  // namespace
 
 void InstallWindowView() { SetCalculatorView(&g_windowView); }
+
+void WindowView::TapeLineAdded(const std::string& utf8) { AddTapeLine(utf8); }

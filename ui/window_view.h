@@ -8,6 +8,7 @@ class WindowView final : public CalculatorView {
  public:
   void FieldChanged(FieldId field, const char* text) override;
   void ButtonMarksChanged(CommandId command, std::uint32_t marks) override;
+  void TapeLineAdded(const std::string& utf8) override;
   void ErrorAlarm() override;
   void Tone(unsigned frequencyHz, unsigned durationMs) override;
   bool ClipboardAvailable() override;

@@ -31,6 +31,7 @@ class FakeView final : public CalculatorView {
   std::vector<ShownMessage> messages;
   std::vector<std::string> fatalErrors;
   int helpShown = 0;
+  std::vector<std::string> tapeLines;
 
   // What the view answers.
   std::optional<std::string> clipboard;  // nothing: the clipboard holds no text
@@ -47,6 +48,7 @@ class FakeView final : public CalculatorView {
 
   void FieldChanged(FieldId field, const char* text) override;
   void ButtonMarksChanged(CommandId command, std::uint32_t flags) override;
+  void TapeLineAdded(const std::string& utf8) override { tapeLines.push_back(utf8); }
   void ErrorAlarm() override { ++alarms; }
   void Tone(unsigned frequencyHz, unsigned durationMs) override;
   bool ClipboardAvailable() override { return clipboardAvailable; }
