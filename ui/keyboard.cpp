@@ -145,6 +145,8 @@ static_assert(std::size(AcceleratorTable) == AcceleratorCount, "one entry per ke
 
 void InstallKeyboard(plat::Hwnd frame) { plat::SetAcceleratorTable(frame, AcceleratorTable, AcceleratorCount); }
 
+std::span<const LetterKey> LetterKeys() { return LetterKeyTable; }
+
 CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters hex) {
   if (character > 0xFF) return NoCommand;
   const std::uint32_t upper = (character >= 'a' && character <= 'z') ? character - ('a' - 'A') : character;

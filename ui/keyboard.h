@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/commands.h"
 #include "platform/keys.h"
@@ -28,6 +29,9 @@ enum class ShiftState { Up, Down };
 // Whether the letters A to F are digits: in hexadecimal entry and while Store or Recall waits
 // for its register.
 enum class HexLetters { Functions, Digits };
+
+// Every letter key, for texts that name them (tooltips).
+std::span<const LetterKey> LetterKeys();
 
 // The command of a typed character, or NoCommand. Only a to z are folded to upper case;
 // Caps Lock plays no part, only the Shift state does ("s" and "S" both give sin without Shift).
