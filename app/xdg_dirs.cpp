@@ -56,7 +56,6 @@ std::optional<XdgFolders> XdgFoldersOfUser() {
   }
   folders.configHome = AbsoluteVariable("XDG_CONFIG_HOME").value_or(folders.home / ".config");
   folders.dataHome = AbsoluteVariable("XDG_DATA_HOME").value_or(folders.home / ".local" / "share");
-  folders.stateHome = AbsoluteVariable("XDG_STATE_HOME").value_or(folders.home / ".local" / "state");
   return folders;
 }
 

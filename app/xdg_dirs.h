@@ -9,7 +9,6 @@ struct XdgFolders {
   std::filesystem::path home;
   std::filesystem::path configHome;  // $XDG_CONFIG_HOME, else ~/.config
   std::filesystem::path dataHome;    // $XDG_DATA_HOME, else ~/.local/share
-  std::filesystem::path stateHome;   // $XDG_STATE_HOME, else ~/.local/state
 };
 
 // The folders of this process's user: $HOME (else the password database) and the XDG

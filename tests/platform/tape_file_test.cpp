@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +129,40 @@ TEST_F(TapeFileTest, FailedWriteLeavesThePreviousTape) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(fs::path(path_).parent_path())) ++entries;
   EXPECT_EQ(entries, 1u) << "no temporary file is left behind";
+}
+
+// The variables as the environment has them, put back after the test.
+class SavedVariables {
+ public:
+  SavedVariables() {
+    for (const char* name : {"HOME", "XDG_STATE_HOME"}) {
+      const char* value = std::getenv(name);
+      saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+  }
+  ~SavedVariables() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name, value->c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST(DefaultTapeFilePath, FollowsTheStateFolder) {
+  const SavedVariables saved;
+  ::setenv("HOME", "/home/ada", 1);
+  ::setenv("XDG_STATE_HOME", "/var/state/ada", 1);
+  EXPECT_EQ(plat::DefaultTapeFilePath(), "/var/state/ada/zentally/tape.txt");
+  ::setenv("XDG_STATE_HOME", "relative/state", 1);  // not absolute: does not count
+  EXPECT_EQ(plat::DefaultTapeFilePath(), "/home/ada/.local/state/zentally/tape.txt");
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(plat::DefaultTapeFilePath(), "/home/ada/.local/state/zentally/tape.txt");
 }
 
 TEST(TapeFileText, LineEndsInsideALineBecomeBlanks) {
