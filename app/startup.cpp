@@ -16,9 +16,11 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/signals.h"
+#include "platform/tape_file.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "ui/controls.h"
+#include "ui/tape.h"
 #include "ui/window_view.h"
 
 namespace {
@@ -92,6 +94,7 @@ int RunCalculator(int argc, char** argv) {
   plat::InitWindowSystem(argv0);
 
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  OpenTapeFile(plat::DefaultTapeFilePath(), options.SaveOnExit ? TapeSaving::Save : TapeSaving::DoNotSave);
   CreateFrameWindow();
   plat::CloseOnTerminationSignals(FrameWindow);
   CreateHelpInstance();
@@ -101,12 +104,16 @@ int RunCalculator(int argc, char** argv) {
   if (options.StartMaximized) plat::MaximizeFrame(FrameWindow);
   UpdateRegisterMarks();
   plat::ShowFrame(FrameWindow);
+  RestoreTapeWindow();
   AskFirstUseQuestion(ExecutablePath().c_str());
 
   // A termination signal during the question has closed the window already.
   if (plat::IsWindowVisible(FrameWindow)) plat::RunMessageLoop();
 
   RecordWindowRect();
+  RecordTapeWindow();
+  DestroyTapeWindow();
+  SaveTapeFile();  // only when saving: not under /nosave
   plat::DestroyFrame(FrameWindow);
   FrameWindow = nullptr;
   if (options.SaveOnExit) {

@@ -100,7 +100,12 @@ void RestoreTapeWindow() {
     window.resize(e.TapeWidth, e.TapeHeight);
     window.move(e.TapePosX, e.TapePosY);
   }
-  if (e.TapeOpen) ShowTapeWindow(true);
+  if (!e.TapeOpen) return;
+  // Back where it was, without taking the keyboard from the calculator.
+  TapeWindow& window = Window();
+  window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+  window.show();
+  window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void RecordTapeWindow() {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The tape on a real X server: two calculations typed, Ctrl+T opens the tape window, Ctrl+A
+# and Ctrl+C copy its lines to the real clipboard; the tape's file and the window's place are
+# written at the close, and the next run opens the tape again with the same lines. Under
+# /nosave nothing is written.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+TAPE_FILE=$WORK/home/.local/state/zentally/tape.txt
+PROFILE=$WORK/tape.INI
+printf '[Settings]\nFirstUse=0\n' >"$PROFILE"
+
+start_zentally "$PROFILE"
+main=$(find_window "Zentally v1.03")
+focus_window "$main"
+xdotool type --delay 60 '2+3*4='
+xdotool type --delay 60 '(2+3)*4='
+press ctrl+t
+tape=$(find_window "Zentally Tape")
+focus_window "$tape"
+press ctrl+a ctrl+c
+copied=$(clipboard_text) || fail "nothing on the clipboard after Ctrl+C in the tape"
+expected=$'2 + 3 × 4 = 14\n(2 + 3) × 4 = 20'
+[ "$copied" = "$expected" ] || fail "the tape copied '$copied', expected '$expected'"
+
+wait_until_signals_caught
+stop_zentally TERM
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after SIGTERM"
+[ "$(cat "$TAPE_FILE" 2>/dev/null)" = "$expected" ] || fail "tape file holds '$(cat "$TAPE_FILE" 2>/dev/null)'"
+grep -qx 'Open=1' "$PROFILE" || fail "the open tape was not remembered: $(cat "$PROFILE")"
+
+# The next run opens the tape where it was, with its lines.
+start_zentally "$PROFILE"
+find_window "Zentally v1.03" >/dev/null
+tape=$(find_window "Zentally Tape")
+focus_window "$tape"
+press ctrl+a ctrl+c
+again=$(clipboard_text) || fail "nothing on the clipboard after the restart"
+[ "$again" = "$expected" ] || fail "after the restart the tape copied '$again'"
+
+# Enter on the last line enters its result into the calculator, which copies it.
+press End Return
+main=$(find_window "Zentally v1.03")
+focus_window "$main"
+press Delete  # Copy
+entered=$(clipboard_text) || fail "nothing on the clipboard after Copy"
+[[ "$entered" =~ ^20(\.0*)?$ ]] || fail "the tape's last line entered '$entered', expected 20"
+wait_until_signals_caught
+stop_zentally TERM
+
+# /nosave: the tape is shown, but nothing is written.
+cp "$TAPE_FILE" "$WORK/tape.before"
+start_zentally /nosave "$PROFILE"
+main=$(find_window "Zentally v1.03")
+focus_window "$main"
+xdotool type --delay 60 '7*6='
+wait_until_signals_caught
+stop_zentally TERM
+cmp -s "$TAPE_FILE" "$WORK/tape.before" || fail "the tape file changed under /nosave"
+echo "tape: lines copied, kept across a restart, entered again; nothing written under /nosave"
