@@ -1,6 +1,7 @@
 #include "ui/tape.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -19,7 +20,9 @@ struct Tape {
   TapeSaving saving = TapeSaving::DoNotSave;
   bool unsaved = false;
   bool saveScheduled = false;
-  std::unique_ptr<TapeWindow> window;
+  // Made on first use and destroyed by DestroyTapeWindow; a window still there when the
+  // process ends is left to it (the window system is gone by then).
+  QPointer<TapeWindow> window;
 };
 
 Tape g_tape;
@@ -36,7 +39,7 @@ void ScheduleSave() {
 
 TapeWindow& Window() {
   if (!g_tape.window) {
-    g_tape.window = std::make_unique<TapeWindow>();
+    g_tape.window = new TapeWindow();
     g_tape.window->SetLines(g_tape.lines);
     g_tape.window->closed = [] { State.Extras.TapeOpen = 0; };
   }
@@ -119,4 +122,7 @@ void RecordTapeWindow() {
   e.TapeHeight = g_tape.window->height();
 }
 
-void DestroyTapeWindow() { g_tape.window.reset(); }
+void DestroyTapeWindow() {
+  delete g_tape.window.data();
+  g_tape.window = nullptr;
+}

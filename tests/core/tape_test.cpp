@@ -1,6 +1,7 @@
 // The tape: what line each completed calculation gives, keyed in through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ const TapeRow TapeRows[] = {
     {"a lone number", {K4, K2}, {}},
     {"Store on a blank display", {Store, K1}, {}},
 };
+
+void PrintTo(const TapeRow& row, std::ostream* os) { *os << row.name; }
 
 class TapeLines : public ::testing::TestWithParam<TapeRow> {
  protected:
