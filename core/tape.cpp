@@ -107,13 +107,16 @@ bool IsOneGroup(std::string_view text) {
 }
 
 // Sends the line of the whole written calculation with the shown result, and starts the next.
+// A value that only met equals ("5 =", or "2 + 3 =" then "=") was not calculated: no line.
 void Complete() {
   TapeRecord& t = Tape();
+  const std::string result = ShownText();
+  const bool calculated = t.Overflow || Written(0) != result;
   std::string line = t.Overflow ? std::string(Ellipsis) : std::string(Written(0));
   line += Equals;
-  line += ShownText();
+  line += result;
   TapeReset();
-  View().TapeLineAdded(line);
+  if (calculated) View().TapeLineAdded(line);
 }
 
 }  // namespace

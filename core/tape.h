@@ -7,7 +7,8 @@
 // at Text[EntryStart[k]..], and the current operand's text, when it has one of its own (a
 // closed group, a function of a value), follows the last entry. Operands are written as the
 // display showed them. A calculation is complete after equals or percent leave no operation
-// pending, and after a function or Store applied to a value when none is pending.
+// pending, and after a function or Store applied to a value when none is pending; a value
+// that only meets equals ("5 =") was not calculated and gives no line.
 #pragma once
 
 #include <string>
