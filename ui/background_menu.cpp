@@ -107,6 +107,18 @@ bool SetFace(const QString& face) {
   return true;
 }
 
+void ApplyWindowOnTop(QWidget* window, bool on) {
+  if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  // Changing a flag hides the window: show it again at the same place.
+  const bool shown = window->isVisible();
+  const QPoint place = window->pos();
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) {
+    window->move(place);
+    window->show();
+  }
+}
+
 void SetAlwaysOnTop(bool on, const BackgroundMenuHooks& hooks) {
   State.Extras.OnTop = on ? 1 : 0;
   if (hooks.setOnTop) hooks.setOnTop(on);

@@ -42,5 +42,7 @@ enum class ColourLayer { Background, Text };
 bool SetGroupColour(ColorCategory category, ColourLayer layer, std::uint32_t rgb);
 // Sets the face of all controls; false when it was that face already or face is empty.
 bool SetFace(const QString& face);
+// Keeps window above the others, or not; a shown window stays shown where it was.
+void ApplyWindowOnTop(QWidget* window, bool on);
 // State.Extras.OnTop, applied through the hook.
 void SetAlwaysOnTop(bool on, const BackgroundMenuHooks& hooks);
