@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/app.h"
-#include "platform/qt/font_configuration.h"
 
 namespace plat {
 namespace {
@@ -19,7 +18,6 @@ char* g_argv[] = {nullptr, nullptr};
 
 void InitWindowSystem(const char* programName) {
   if (!qApp) {
-    qt::StartFontConfiguration();
     g_programName = programName && programName[0] ? programName : "zentally";
     g_argc = 1;
     g_argv[0] = g_programName.data();
@@ -35,7 +33,6 @@ int RunMessageLoop() { return QApplication::exec(); }
 void QuitMessageLoop() { QApplication::quit(); }
 
 void EndWindowSystem() {
-  qt::WaitForFontConfiguration();
   delete qApp;
 }
 
