@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/qt/face_cache.h"
 
 namespace plat {
 namespace {
@@ -18,6 +19,7 @@ char* g_argv[] = {nullptr, nullptr};
 
 void InitWindowSystem(const char* programName) {
   if (!qApp) {
+    qt::StartMatchingFaces();
     g_programName = programName && programName[0] ? programName : "zentally";
     g_argc = 1;
     g_argv[0] = g_programName.data();

@@ -8,12 +8,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QHash>
+#include <QPointF>
 #include <QString>
+
+#include <locale.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace plat::qt {
@@ -109,34 +114,9 @@ QString FaceKey(std::string_view faceName) {
   return name;
 }
 
-class FaceCache {
+// Matches names through fontconfig; the configuration's catch-all family is asked for once.
+class Matcher {
  public:
-  ResolvedFace Resolve(std::string_view faceName) {
-    std::string key(faceName);
-    auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second;
-    if (faces_.size() >= MaxCachedFaces) faces_.clear();
-    return faces_.emplace(std::move(key), Build(FaceKey(faceName))).first->second;
-  }
-
- private:
-  ResolvedFace Build(const QString& name) {
-    if (!serif_) {
-      // The default face when that is known, else whatever the configuration calls serif.
-      std::optional<FontMatch> serif = Known(QString::fromLatin1(DefaultFace));
-      if (!serif) serif = MatchFamily(QStringLiteral("serif"));
-      serif_ = serif ? Load(*serif) : QRawFont();
-    }
-    ResolvedFace face;
-    face.fallback = *serif_;
-    // The serif face is the default face whenever that is known: the same font, the same glyphs.
-    if (name.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) {
-      if (const std::optional<FontMatch> known = Known(name)) face.primary = Load(*known);
-    }
-    if (!face.primary.isValid()) face.primary = face.fallback;
-    return face;
-  }
-
   // The face of a family that is installed or that the configuration substitutes on purpose;
   // none when the name would only reach the catch-all face.
   std::optional<FontMatch> Known(const QString& family) {
@@ -150,9 +130,94 @@ class FaceCache {
     return match;
   }
 
+  // The face behind every face: the default face when that is known, else whatever the
+  // configuration calls serif.
+  std::optional<FontMatch> Serif() {
+    std::optional<FontMatch> serif = Known(QString::fromLatin1(DefaultFace));
+    return serif ? serif : MatchFamily(QStringLiteral("serif"));
+  }
+
+ private:
+  std::optional<QString> catchAllFamily_;
+};
+
+// fontconfig reads its configuration files on first use, most of the time a first face
+// costs; the serif face takes two matches more. None of it needs the window system, so a
+// thread does it while the application object connects to the display, and the first face
+// takes its answers. Reading numbers in the configuration, the thread keeps a C locale of its
+// own, untouched by the application object setting the process's locale meanwhile.
+// Meanwhile Qt may use fontconfig too: fontconfig loads one configuration for all threads.
+struct EarlyMatch {
+  Matcher matcher;
+  std::optional<std::optional<FontMatch>> serif;  // set once the thread has matched it
+  std::jthread thread;  // declared last: joined (at exit too) before the answers go
+};
+EarlyMatch g_early;
+
+void MatchSerifEarly() {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const locale_t previous = c ? uselocale(c) : locale_t{};
+  g_early.serif = g_early.matcher.Serif();
+  if (c) {
+    uselocale(previous);
+    freelocale(c);
+  }
+}
+
+class FaceCache {
+ public:
+  FaceCache() {
+    if (g_early.thread.joinable()) g_early.thread.join();
+    if (g_early.serif) {
+      matcher_ = std::move(g_early.matcher);
+      serif_ = *g_early.serif ? Load(**g_early.serif) : QRawFont();
+      g_early.serif.reset();
+    }
+  }
+
+  ResolvedFace Resolve(std::string_view faceName) {
+    std::string key(faceName);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second;
+    if (faces_.size() >= MaxCachedFaces) {
+      faces_.clear();
+      advances_.clear();
+    }
+    return faces_.emplace(std::move(key), Build(FaceKey(faceName))).first->second;
+  }
+
+  qreal DesignAdvance(const QRawFont& font, quint32 glyph) {
+    QHash<quint32, qreal>& known = advances_[font];
+    const auto it = known.constFind(glyph);
+    if (it != known.constEnd()) return *it;
+    QPointF advance;
+    font.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
+    known.insert(glyph, advance.x());
+    return advance.x();
+  }
+
+ private:
+  ResolvedFace Build(const QString& name) {
+    if (!serif_) {
+      const std::optional<FontMatch> serif = matcher_.Serif();
+      serif_ = serif ? Load(*serif) : QRawFont();
+    }
+    ResolvedFace face;
+    face.fallback = *serif_;
+    // The serif face is the default face whenever that is known: the same font, the same glyphs.
+    if (name.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) {
+      if (const std::optional<FontMatch> known = matcher_.Known(name)) face.primary = Load(*known);
+    }
+    if (!face.primary.isValid()) face.primary = face.fallback;
+    return face;
+  }
+
+  Matcher matcher_;
   std::map<std::string, ResolvedFace> faces_;
   std::optional<QRawFont> serif_;
-  std::optional<QString> catchAllFamily_;  // asked for once, when a name is not installed
+  // Qt loads a glyph again for every advance asked of a QRawFont; the labels ask for the
+  // same few dozen again at every paint.
+  QHash<QRawFont, QHash<quint32, qreal>> advances_;
 };
 
 // Platform-wide, created on first use and emptied when the application object goes: no font
@@ -161,15 +226,23 @@ std::unique_ptr<FaceCache> g_faceCache;
 
 void DropFaceCache() { g_faceCache.reset(); }
 
-}  // namespace
-
-ResolvedFace ResolveFace(std::string_view faceName) {
+FaceCache& Cache() {
   if (!g_faceCache) {
     g_faceCache = std::make_unique<FaceCache>();
     qAddPostRoutine(DropFaceCache);
   }
-  return g_faceCache->Resolve(faceName);
+  return *g_faceCache;
 }
+
+}  // namespace
+
+void StartMatchingFaces() {
+  if (!g_faceCache && !g_early.thread.joinable() && !g_early.serif) g_early.thread = std::jthread(MatchSerifEarly);
+}
+
+ResolvedFace ResolveFace(std::string_view faceName) { return Cache().Resolve(faceName); }
+
+qreal DesignAdvance(const QRawFont& font, quint32 glyph) { return Cache().DesignAdvance(font, glyph); }
 
 const QRawFont& FontForCharacter(const ResolvedFace& face, char32_t ch) {
   const auto code = static_cast<uint>(ch);

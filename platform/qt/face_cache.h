@@ -25,6 +25,14 @@ struct ResolvedFace {
 // cheap.
 ResolvedFace ResolveFace(std::string_view faceName);
 
+// Starts matching the serif face, which every face falls back on, in a thread of its own
+// while the window system comes up; the first ResolveFace takes its answers. Only a head
+// start: without it, the first ResolveFace matches the face itself.
+void StartMatchingFaces();
+
+// The glyph's design advance in font units, in a font of a resolved face.
+qreal DesignAdvance(const QRawFont& font, quint32 glyph);
+
 // The font of the two that has the character, primary first; the primary font when neither
 // has it (its missing glyph is drawn).
 const QRawFont& FontForCharacter(const ResolvedFace& face, char32_t ch);

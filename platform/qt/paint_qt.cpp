@@ -35,11 +35,10 @@ QRect ToQt(const PresSpace& ps, const Rect& r) {
   return QRect(r.left, ps.height - r.top, r.right - r.left, r.top - r.bottom);
 }
 
-// A character's glyph in the font of the face that has it: its index and design advance.
+// A character's glyph in the font of the face that has it.
 struct Glyph {
   const QRawFont* font = nullptr;  // null when no face could be loaded
   quint32 index = 0;
-  qreal advanceUnits = 0;
 };
 
 Glyph GlyphOf(PresSpace& ps, char32_t ch) {
@@ -55,8 +54,6 @@ Glyph GlyphOf(PresSpace& ps, char32_t ch) {
   quint32 indexes[2] = {};
   int count = 2;
   if (font.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), indexes, &count)) g.index = indexes[0];
-  QPointF advance;
-  if (font.advancesForGlyphIndexes(&g.index, &advance, 1, QRawFont::UseDesignMetrics)) g.advanceUnits = advance.x();
   return g;
 }
 
@@ -126,7 +123,7 @@ TextBox QueryTextBox(Hps ps, char32_t glyph) {
   const Glyph g = GlyphOf(*ps, glyph);
   TextBox box;
   box.height = static_cast<int>((ps->boxHeight + FixedOne / 2) / FixedOne);
-  if (g.font) box.width = qRound(g.advanceUnits * ScaleX(*ps, g));
+  if (g.font) box.width = qRound(qt::DesignAdvance(*g.font, g.index) * ScaleX(*ps, g));
   return box;
 }
 
@@ -137,7 +134,7 @@ void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   const qreal sx = ScaleX(*ps, g);
   const qreal sy = ScaleY(*ps, g);
   qreal left = x;
-  if (align == GlyphAlign::Centre) left -= g.advanceUnits * sx / 2;
+  if (align == GlyphAlign::Centre) left -= qt::DesignAdvance(*g.font, g.index) * sx / 2;
   // The font is at a pixel size of its units per em: scaled down to the glyph box, Qt renders
   // the outline at device resolution (and caches it), or fills it as a path when it is large.
   QGlyphRun run;
