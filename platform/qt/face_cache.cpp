@@ -141,12 +141,13 @@ class Matcher {
   std::optional<QString> catchAllFamily_;
 };
 
-// fontconfig reads its configuration files on first use, most of the time a first face
-// costs; the serif face takes two matches more. None of it needs the window system, so a
-// thread does it while the application object connects to the display, and the first face
-// takes its answers. Reading numbers in the configuration, the thread keeps a C locale of its
+// fontconfig reads its configuration files on first use, most of what a first face costs,
+// and the serif face takes two matches more. None of it needs the window system, so a thread
+// does it while the application object connects to the display, and the first face takes its
+// answers (without the thread the first paint comes 12 to 16% later: bench/NOTES.md). Qt's
+// own text may use fontconfig at the same time: fontconfig loads one configuration, safely,
+// for all threads. The thread reads the numbers in the configuration in a C locale of its
 // own, untouched by the application object setting the process's locale meanwhile.
-// Meanwhile Qt may use fontconfig too: fontconfig loads one configuration for all threads.
 struct EarlyMatch {
   Matcher matcher;
   std::optional<std::optional<FontMatch>> serif;  // set once the thread has matched it
