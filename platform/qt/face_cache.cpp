@@ -15,7 +15,6 @@
 #include <locale.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -221,15 +220,20 @@ class FaceCache {
   QHash<QRawFont, QHash<quint32, qreal>> advances_;
 };
 
-// Platform-wide, created on first use and emptied when the application object goes: no font
-// outlives Qt's font engines.
-std::unique_ptr<FaceCache> g_faceCache;
+// Platform-wide, created on first use and deleted when the application object goes: no font
+// outlives Qt's font engines. A program that ends with the application object still there
+// leaves the cache to the end of the process, as Qt's fonts cannot be released once Qt's
+// per-thread data is gone.
+FaceCache* g_faceCache = nullptr;
 
-void DropFaceCache() { g_faceCache.reset(); }
+void DropFaceCache() {
+  delete g_faceCache;
+  g_faceCache = nullptr;
+}
 
 FaceCache& Cache() {
   if (!g_faceCache) {
-    g_faceCache = std::make_unique<FaceCache>();
+    g_faceCache = new FaceCache;
     qAddPostRoutine(DropFaceCache);
   }
   return *g_faceCache;

@@ -122,7 +122,7 @@ TEST(GlyphDraw, CoversWhatItsOutlineCovers) {
         }
       }
       ASSERT_GT(filledInk, 0);
-      EXPECT_NEAR(static_cast<double>(drawnInk) / filledInk, 1.0, 0.03)
+      EXPECT_NEAR(static_cast<double>(drawnInk) / filledInk, 1.0, 0.02)
           << "U+" << std::hex << static_cast<unsigned>(ch) << std::dec << " box " << d.boxWidth << "x" << d.boxHeight;
       EXPECT_LE(worst, 64) << "U+" << std::hex << static_cast<unsigned>(ch) << std::dec << " box " << d.boxWidth
                            << "x" << d.boxHeight;
