@@ -3,7 +3,6 @@
 // that the contents page exists. Links between the pages are followed inside the window;
 // links that leave the library (web addresses, mail) are never handed to a browser or shell.
 #include "platform/help.h"
-#include "platform/qt/font_configuration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +45,6 @@ void FollowLink(HelpWindow& help, const QUrl& link) {
 }
 
 void BuildWindow(HelpWindow& help) {
-  qt::WaitForFontConfiguration();  // the page is drawn through fontconfig
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowTitle(help.title);

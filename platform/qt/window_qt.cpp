@@ -13,7 +13,6 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "platform/qt/font_configuration.h"
 
 namespace plat {
 namespace {
@@ -193,7 +192,6 @@ int MessageBox(const std::string& text, const std::string& title, std::uint32_t 
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     return yesNo ? MBID_NO : MBID_OK;
   }
-  qt::WaitForFontConfiguration();  // the box draws its text through fontconfig
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
