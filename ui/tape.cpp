@@ -113,8 +113,9 @@ void RestoreTapeWindow() {
 
 void RecordTapeWindow() {
   if (!g_tape.window) return;
+  // Whether it is open was recorded as the user opened and closed it: at the end Qt has
+  // closed every window.
   ExtraSettings& e = State.Extras;
-  e.TapeOpen = g_tape.window->isVisible() ? 1 : 0;
   const QRect frame = g_tape.window->frameGeometry();
   e.TapePosX = frame.x();
   e.TapePosY = frame.y();

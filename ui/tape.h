@@ -24,7 +24,8 @@ const std::vector<std::string>& TapeLines();
 void ShowTapeWindow(bool shown);
 void ToggleTapeWindow();
 bool TapeWindowShown();
-// The window's place and whether it is shown, from and into State.Extras.
+// The window's place and whether it is shown, from and into State.Extras (whether it is shown
+// is written there as it opens and closes).
 void RestoreTapeWindow();
 void RecordTapeWindow();
 // Destroys the window (the lines stay), as the frame is destroyed at the end.

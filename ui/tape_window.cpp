@@ -104,7 +104,7 @@ void TapeWindow::EnterCurrent() {
 
 void TapeWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (closed) closed();
+  if (event->spontaneous() && closed) closed();
 }
 
 void TapeWindow::keyPressEvent(QKeyEvent* event) {
@@ -112,6 +112,7 @@ void TapeWindow::keyPressEvent(QKeyEvent* event) {
   // does Escape.
   if ((event->key() == Qt::Key_T && event->modifiers() == Qt::ControlModifier) || event->key() == Qt::Key_Escape) {
     close();
+    if (closed) closed();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -42,7 +42,8 @@ class TapeWindow final : public QWidget {
   std::function<void(const std::string& result)> enterResult;
   // Asked by "Clear tape"; by default ClearTape().
   std::function<void()> clearTape;
-  // Told when the window is closed by the user or the window manager.
+  // Told when the user closes the window: its close button, Ctrl+T or Esc. (When the program
+  // ends, Qt closes every window; that is not the user's choice and tells nothing.)
   std::function<void()> closed;
 
  protected:

@@ -14,6 +14,7 @@ start_zentally "$PROFILE"
 main=$(find_window "Zentally v1.03")
 focus_window "$main"
 xdotool type --delay 60 '2+3*4='
+press Escape  # Reset: a group may not follow a result
 xdotool type --delay 60 '(2+3)*4='
 press ctrl+t
 tape=$(find_window "Zentally Tape")

@@ -170,8 +170,14 @@ TEST_F(TapeWindowTest, OpenAndPlaceAreRecorded) {
   EXPECT_EQ(State.Extras.TapeOpen, 1);
   EXPECT_EQ(State.Extras.TapeWidth, 300);
   EXPECT_EQ(State.Extras.TapeHeight, 200);
-  window->close();  // the user closes it
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window, &escape);  // the user closes it
+  EXPECT_FALSE(TapeWindowShown());
   EXPECT_EQ(State.Extras.TapeOpen, 0);
+  ShowTapeWindow(true);
+  window->close();  // as Qt closes every window at the end
+  RecordTapeWindow();
+  EXPECT_EQ(State.Extras.TapeOpen, 1) << "the program's end is not the user closing the tape";
   ToggleTapeWindow();
   EXPECT_TRUE(TapeWindowShown());
   ToggleTapeWindow();
