@@ -21,12 +21,12 @@ namespace {
 
 // No one answers dialogs here. An internal error ends the program (without a word that the
 // fuzzer could see), so it is turned into a crash that the fuzzer records with its input.
-int AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
+MessageAnswer AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
   if (title == "Internal Error") {
     std::fprintf(stderr, "internal error reached: %s\n", text.c_str());
     std::abort();
   }
-  return (style & 0x000F) == plat::MB_YESNO ? plat::MBID_NO : plat::MBID_OK;
+  return (style & 0x000F) == MessageYesNo ? AnswerNo : AnswerOk;
 }
 void Silence(unsigned, unsigned) {}
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/calculator_view.h"
+
 namespace plat {
 
 struct Window;  // opaque: one per frame, client, button and field
@@ -118,19 +120,11 @@ void Beep(unsigned frequencyHz, unsigned durationMs);
 using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
 void SetToneHook(ToneHook hook);
 
-enum MessageBoxStyle : std::uint32_t {
-  MB_OK = 0x0000,
-  MB_YESNO = 0x0004,
-  MB_ICONQUESTION = 0x0010,
-  MB_ICONEXCLAMATION = 0x0020,
-  MB_ERROR = 0x0040,
-};
-enum MessageBoxAnswer : int { MBID_OK = 1, MBID_YES = 6, MBID_NO = 7 };
-
-// A modal message box owned by the desktop; texts are UTF-8. Returns the button chosen.
-int MessageBox(const std::string& text, const std::string& title, std::uint32_t style);
+// A modal message box owned by the desktop; texts are UTF-8, style is MessageStyle bits
+// (core/calculator_view.h). Returns the button chosen.
+MessageAnswer MessageBox(const std::string& text, const std::string& title, std::uint32_t style);
 // Tests answer message boxes through a hook instead of a person; null restores the dialog.
-using MessageBoxHook = int (*)(const std::string& text, const std::string& title, std::uint32_t style);
+using MessageBoxHook = MessageAnswer (*)(const std::string& text, const std::string& title, std::uint32_t style);
 void SetMessageBoxHook(MessageBoxHook hook);
 
 // The screen's size in pixels.

@@ -1,5 +1,5 @@
 // Finding the user's configuration, data and desktop folders.
-#include "app/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -56,6 +56,7 @@ std::optional<XdgFolders> XdgFoldersOfUser() {
   }
   folders.configHome = AbsoluteVariable("XDG_CONFIG_HOME").value_or(folders.home / ".config");
   folders.dataHome = AbsoluteVariable("XDG_DATA_HOME").value_or(folders.home / ".local" / "share");
+  folders.cacheHome = AbsoluteVariable("XDG_CACHE_HOME").value_or(folders.home / ".cache");
   return folders;
 }
 

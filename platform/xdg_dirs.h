@@ -1,4 +1,5 @@
-// The user's folders as the freedesktop base-directory and user-dirs conventions name them.
+// The program's one way to find the user's folders, as the freedesktop base-directory and
+// user-dirs conventions name them.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@ struct XdgFolders {
   std::filesystem::path home;
   std::filesystem::path configHome;  // $XDG_CONFIG_HOME, else ~/.config
   std::filesystem::path dataHome;    // $XDG_DATA_HOME, else ~/.local/share
+  std::filesystem::path cacheHome;   // $XDG_CACHE_HOME, else ~/.cache
 };
 
 // The folders of this process's user: $HOME (else the password database) and the XDG

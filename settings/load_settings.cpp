@@ -35,7 +35,7 @@ void LoadSettings(int screenWidth, int screenHeight) {
       }
     }
   }
-  CloseINIFile();
+  CloseINIFile(nullptr);  // only read
 
   State.Settings = snapshot;
 }

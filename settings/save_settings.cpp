@@ -7,7 +7,7 @@
 
 bool SettingsChanged() { return !SameSettings(State.Settings, State.Snapshot); }
 
-void SaveSettings() {
+void SaveSettings(ProfileWriter write) {
   if (!SettingsChanged()) return;
   const PersistedSettings& settings = State.Settings;
   const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
@@ -41,5 +41,5 @@ void SaveSettings() {
         break;
     }
   }
-  CloseINIFile();
+  CloseINIFile(write);
 }

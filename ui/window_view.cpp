@@ -7,21 +7,6 @@
 #include "ui/controls.h"
 #include "ui/help_command.h"
 
-namespace {
-template <typename Enum>
-constexpr long Value(Enum e) {
-  return static_cast<long>(e);
-}
-}  // namespace
-
-static_assert(Value(MessageOk) == Value(plat::MB_OK) && Value(MessageYesNo) == Value(plat::MB_YESNO) &&
-                  Value(MessageQuestion) == Value(plat::MB_ICONQUESTION) &&
-                  Value(MessageWarning) == Value(plat::MB_ICONEXCLAMATION) && Value(MessageError) == Value(plat::MB_ERROR),
-              "message styles pass to the platform unchanged");
-static_assert(Value(AnswerOk) == Value(plat::MBID_OK) && Value(AnswerYes) == Value(plat::MBID_YES) &&
-                  Value(AnswerNo) == Value(plat::MBID_NO),
-              "answers come back from the platform unchanged");
-
 // A field that does not exist yet (before CreateFrameWindow) takes no text; the field is
 // filled when the calculator shows its model again.
 void WindowView::FieldChanged(FieldId field, const char* text) { SetControlText(ControlWindow(field), text); }
@@ -41,11 +26,11 @@ std::optional<std::string> WindowView::ClipboardText() { return plat::QueryClipb
 bool WindowView::ShowHelp() { return ShowHelpContents(); }
 
 MessageAnswer WindowView::ShowMessage(const std::string& text, const std::string& title, std::uint32_t style) {
-  return static_cast<MessageAnswer>(plat::MessageBox(text, title, style));
+  return plat::MessageBox(text, title, style);
 }
 
 void WindowView::FatalError(const std::string& text) {
-  plat::MessageBox(text, "Internal Error", plat::MB_OK | plat::MB_ERROR);
+  plat::MessageBox(text, "Internal Error", MessageOk | MessageError);
 }
 
 namespace {

@@ -184,32 +184,32 @@ void Alarm() {
 
 void SetMessageBoxHook(MessageBoxHook hook) { g_messageBoxHook = hook; }
 
-int MessageBox(const std::string& text, const std::string& title, std::uint32_t style) {
+MessageAnswer MessageBox(const std::string& text, const std::string& title, std::uint32_t style) {
   if (g_messageBoxHook) return g_messageBoxHook(text, title, style);
-  const bool yesNo = (style & 0x000F) == MB_YESNO;
+  const bool yesNo = (style & 0x000F) == MessageYesNo;
   const QString platformName = qApp ? QGuiApplication::platformName() : QString();
   if (!qApp || platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) {
     // Nobody can answer a dialog here: say it on the standard error and take the safe answer.
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    return yesNo ? MBID_NO : MBID_OK;
+    return yesNo ? AnswerNo : AnswerOk;
   }
   qt::WaitForFontConfiguration();  // the box draws its text through fontconfig
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
-  if (style & MB_ERROR)
+  if (style & MessageError)
     box.setIcon(QMessageBox::Critical);
-  else if (style & MB_ICONQUESTION)
+  else if (style & MessageQuestion)
     box.setIcon(QMessageBox::Question);
-  else if (style & MB_ICONEXCLAMATION)
+  else if (style & MessageWarning)
     box.setIcon(QMessageBox::Warning);
   if (yesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? MBID_YES : MBID_NO;
+    return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
   }
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
-  return MBID_OK;
+  return AnswerOk;
 }
 
 int ScreenWidth() {

@@ -16,7 +16,7 @@
 
 #include "app/desktop_entry.h"
 #include "app/program_object.h"
-#include "app/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 #include "platform/window.h"
 
 namespace fs = std::filesystem;
@@ -178,9 +178,9 @@ TEST_F(LauncherTest, LauncherStartsProgramAtPathWithReservedCharacters) {
   EXPECT_EQ(Read(out), program.string());
 }
 
-int PrintMessage(const std::string& text, const std::string&, std::uint32_t) {
+MessageAnswer PrintMessage(const std::string& text, const std::string&, std::uint32_t) {
   std::cerr << text << std::endl;
-  return plat::MBID_OK;
+  return AnswerOk;
 }
 
 TEST_F(LauncherTest, FailureIsTheInternalError) {

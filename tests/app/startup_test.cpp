@@ -22,12 +22,12 @@ struct AskedQuestion {
 };
 AskedQuestion g_asked;
 
-int AnswerNo(const std::string& text, const std::string& title, std::uint32_t style) {
+MessageAnswer RecordAndAnswerNo(const std::string& text, const std::string& title, std::uint32_t style) {
   ++g_asked.count;
   g_asked.text = text;
   g_asked.title = title;
   g_asked.style = style;
-  return plat::MBID_NO;
+  return AnswerNo;
 }
 
 class StartupTest : public CalculatorTest {
@@ -35,7 +35,7 @@ class StartupTest : public CalculatorTest {
   void SetUp() override {
     CalculatorTest::SetUp();
     g_asked = {};
-    plat::SetMessageBoxHook(AnswerNo);
+    plat::SetMessageBoxHook(RecordAndAnswerNo);
   }
   void TearDown() override { plat::SetMessageBoxHook(nullptr); }
 };

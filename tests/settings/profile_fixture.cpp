@@ -18,9 +18,9 @@ namespace {
 // that both look at the same profile.
 constexpr const char FolderVariable[] = "ZENTALLY_TEST_PROFILE_FOLDER";
 
-int PrintMessageBox(const std::string& text, const std::string& title, std::uint32_t) {
+MessageAnswer PrintMessageBox(const std::string& text, const std::string& title, std::uint32_t) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  return plat::MBID_OK;
+  return AnswerOk;
 }
 
 }  // namespace
