@@ -45,7 +45,6 @@ enum Msg : std::uint32_t {
   WM_FOCUSCHANGE,
   BM_SETDEFAULT,
   WM_PAINT,               // mp1: const Rect* the area to repaint (window coordinates)
-  WM_PRESPARAMCHANGED,    // mp1: presentation parameter identifier
   WM_CLOSE,
   WM_CONTEXTMENU,         // mp1: x, mp2: y (window coordinates)
   WM_USER = 0x1000,
@@ -61,14 +60,19 @@ struct Rect {
 // Window classes the program creates.
 enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
 
-// Presentation parameters: byte values kept per window.
-enum PresParam : std::uint32_t {
-  PP_FOREGROUNDCOLOR = 1,  // 4-byte RGB 0xRRGGBB
-  PP_BACKGROUNDCOLOR = 3,  // 4-byte RGB
-  PP_BORDERCOLOR = 7,      // 4-byte RGB
-  PP_FONTNAMESIZE = 15,    // text "size.face", zero-terminated
-  PP_CONTROLFLAGS = 0x8000 // the program's flag word on buttons, 4 bytes
+// What a drop on one of the program's windows carries: a face or a colour. The platform
+// decodes the drag's data; the window layer decides what it changes.
+struct Dropped {
+  enum class Kind : std::uint8_t { Face, Color };
+  enum class Layer : std::uint8_t { Background, Foreground };  // a colour dropped with Ctrl held: foreground
+  Kind kind = Kind::Color;
+  Layer layer = Layer::Background;
+  std::uint32_t rgb = 0;  // a colour: 0xRRGGBB
+  std::string faceText;   // a face: "size.face" as dragged ("10.Courier"), no terminator
 };
+// Called for every drop a window takes; a drop on the frame reaches its client.
+using DropHandler = void (*)(Hwnd target, const Dropped& drop);
+void SetDropHandler(DropHandler handler);
 
 // --- Windows -------------------------------------------------------------------------------
 // A frame window (top-level, hidden) with its client window; see platform/frame.h for
@@ -93,12 +97,6 @@ bool IsWindowVisible(Hwnd window);
 // The first user window word: one pointer the program attaches to a window.
 void* QueryWindowPtr(Hwnd window);
 void SetWindowPtr(Hwnd window, void* ptr);
-
-// Copies the window's own parameter into buf (at most size bytes) and returns the number of
-// bytes copied, 0 when the window has no such parameter.
-std::uint32_t QueryPresParam(Hwnd window, std::uint32_t id, void* buf, std::uint32_t size);
-// Stores a parameter and sends WM_PRESPARAMCHANGED with its identifier to the window.
-void SetPresParam(Hwnd window, std::uint32_t id, const void* data, std::uint32_t size);
 
 // Marks the window (and its children when asked) for repainting later.
 void InvalidateWindow(Hwnd window, bool includeChildren);

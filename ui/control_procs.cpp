@@ -74,14 +74,6 @@ plat::MsgResult ButtonWindowProc(plat::Hwnd window, std::uint32_t msg, plat::Msg
     case plat::WM_PAINT:
       if (!FrameMinimized(window)) PaintButton(window);
       return plat::TRUE_RESULT;
-    case plat::WM_PRESPARAMCHANGED:
-      switch (mp1) {
-        case plat::PP_FONTNAMESIZE: ApplyFontDrop(window); break;
-        case plat::PP_FOREGROUNDCOLOR: ApplyButtonForegroundDrop(window); break;
-        case plat::PP_BACKGROUNDCOLOR: ApplyButtonBackgroundDrop(window); break;
-        default: break;  // the flags among them
-      }
-      break;
     default:
       break;
   }
@@ -93,14 +85,6 @@ plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgP
     case plat::WM_PAINT:
       if (!FrameMinimized(window)) PaintField(window);
       return plat::TRUE_RESULT;
-    case plat::WM_PRESPARAMCHANGED:
-      switch (mp1) {
-        case plat::PP_FONTNAMESIZE: ApplyFontDrop(window); break;
-        case plat::PP_FOREGROUNDCOLOR: ApplyFieldForegroundDrop(window); break;
-        case plat::PP_BACKGROUNDCOLOR: ApplyFieldBackgroundDrop(window); break;
-        default: break;
-      }
-      break;
     default:
       break;
   }
@@ -109,13 +93,6 @@ plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgP
 
 plat::MsgResult ClientWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
   switch (msg) {
-    case plat::WM_PRESPARAMCHANGED:
-      switch (mp1) {
-        case plat::PP_FONTNAMESIZE: ApplyFontDrop(window); break;
-        case plat::PP_BACKGROUNDCOLOR: ApplyClientBackgroundDrop(window); break;
-        default: break;  // a foreground colour changes nothing
-      }
-      break;
     case plat::WM_CHAR:
       return 0;
     case plat::WM_PAINT:

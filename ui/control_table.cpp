@@ -8,6 +8,7 @@
 #include "ui/accessible_names.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/drops.h"
 #include "ui/keyboard.h"
 #include "ui/window_procs.h"
 
@@ -43,8 +44,6 @@ plat::Hwnd CreateEntryField(plat::Hwnd parent, std::uint16_t id, int x, int y, i
   TextBuffer* buffer = AllocateTextBuffer(capacity);
   buffer->Cells = static_cast<std::int32_t>(cells);
   plat::SetWindowPtr(field, buffer);
-  const std::uint32_t border = FieldBorderColor;
-  plat::SetPresParam(field, plat::PP_BORDERCOLOR, &border, sizeof border);
   plat::PlaceWindow(field, x, y, width, height);
   return field;
 }
@@ -71,6 +70,7 @@ void CreateFrameWindow() {
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
   plat::SubclassWindow(FrameWindow, FrameWindowProc);
   InstallKeyboard(FrameWindow);
+  plat::SetDropHandler(HandleDrop);
 
   for (const FieldDef& f : FieldTable) {
     CreateEntryField(FrameWindow, f.id, 0, 0, 0, 0, f.cells, f.capacity, f.options);

@@ -10,7 +10,6 @@
 #include "core/persisted.h"
 #include "ui/keypad.h"
 
-constexpr std::uint32_t FieldBorderColor = 0x404040;
 
 // The frame window, set by CreateFrameWindow.
 extern plat::Hwnd FrameWindow;

@@ -24,7 +24,6 @@ class QtWindow : public QWidget, public plat::Window {
   void setProc(WindowProc newProc) { proc_ = newProc; }
   void* userPtr() const { return userPtr_; }
   void setUserPtr(void* p) { userPtr_ = p; }
-  std::map<std::uint32_t, std::vector<std::uint8_t>>& presParams() { return presParams_; }
 
   MsgResult send(std::uint32_t msg, MsgParam mp1, MsgParam mp2);
 
@@ -38,7 +37,6 @@ class QtWindow : public QWidget, public plat::Window {
   std::uint32_t style_;
   WindowProc proc_;
   void* userPtr_ = nullptr;
-  std::map<std::uint32_t, std::vector<std::uint8_t>> presParams_;
 };
 
 inline QtWindow* FromHwnd(Hwnd w) { return static_cast<QtWindow*>(w); }

@@ -133,23 +133,6 @@ void SetWindowPtr(Hwnd window, void* ptr) {
   if (window) FromHwnd(window)->setUserPtr(ptr);
 }
 
-std::uint32_t QueryPresParam(Hwnd window, std::uint32_t id, void* buf, std::uint32_t size) {
-  if (!window) return 0;
-  auto& params = FromHwnd(window)->presParams();
-  auto it = params.find(id);
-  if (it == params.end()) return 0;
-  const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(size, it->second.size()));
-  if (n) std::memcpy(buf, it->second.data(), n);
-  return n;
-}
-
-void SetPresParam(Hwnd window, std::uint32_t id, const void* data, std::uint32_t size) {
-  if (!window) return;
-  auto* bytes = static_cast<const std::uint8_t*>(data);
-  FromHwnd(window)->presParams()[id].assign(bytes, bytes + size);
-  SendMsg(window, WM_PRESPARAMCHANGED, static_cast<MsgParam>(id), 0);
-}
-
 void InvalidateWindow(Hwnd window, bool includeChildren) {
   if (!window) return;
   QWidget* w = FromHwnd(window);

@@ -19,12 +19,11 @@
 namespace {
 
 // What the "7" button's flags and the entry field's paints show while a command runs.
-std::vector<bool> g_pressedStates;  // Pressed after each change of the button's flags
+std::vector<bool> g_pressedStates;  // Pressed whenever the button repaints (each change repaints it at once)
 std::vector<bool> g_pressedAtPaint;  // Pressed whenever the entry field repaints
 
 plat::MsgResult SpyButtonProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_PRESPARAMCHANGED && mp1 == plat::PP_CONTROLFLAGS)
-    g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
+  if (msg == plat::WM_PAINT) g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
   return ButtonWindowProc(w, msg, mp1, mp2);
 }
 
