@@ -27,7 +27,29 @@ struct FrameRect {
 // Every screen of the desktop in these coordinates, the primary screen first.
 std::vector<FrameRect> QueryScreenRects();
 
-// Moves and sizes the frame in one request; the frame procedure sees WM_ADJUSTWINDOWPOS.
+// What has just happened to the frame (moved, sized, shown, minimised, maximised, restored
+// or activated, by the program or by the window manager): any combination of these bits.
+enum FrameChange : std::uint8_t {
+  FrameMoved = 0x01,
+  FrameSized = 0x02,
+  FrameShown = 0x04,
+  FrameMinimized = 0x08,
+  FrameMaximized = 0x10,
+  FrameRestored = 0x20,
+  FrameActivated = 0x40,
+};
+
+// The notice a frame's change handler receives: what changed and the frame's outer rectangle
+// as the window manager now shows it.
+struct FrameNotice {
+  std::uint8_t changes = 0;  // FrameChange bits
+  FrameRect outer;
+};
+using FrameChangeHandler = void (*)(Hwnd frame, const FrameNotice& notice);
+// The frame's one change handler; null to hear nothing.
+void SetFrameChangeHandler(Hwnd frame, FrameChangeHandler handler);
+
+// Moves and sizes the frame in one request; the change handler hears FrameMoved | FrameSized.
 void SetFramePos(Hwnd frame, const FrameRect& rect);
 FrameRect QueryFrameRect(Hwnd frame);
 // The rectangle the frame returns to when restored from minimised or maximised.
@@ -37,6 +59,8 @@ void MaximizeFrame(Hwnd frame);
 void RestoreFrame(Hwnd frame);
 bool IsMinimized(Hwnd frame);
 bool IsMaximized(Hwnd frame);
+// Brings the frame in front of the desktop's other windows.
+void RaiseFrame(Hwnd frame);
 // Shows the frame and gives it the keyboard focus.
 void ShowFrame(Hwnd frame);
 void DestroyFrame(Hwnd frame);

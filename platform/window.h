@@ -29,7 +29,6 @@ enum Msg : std::uint32_t {
   WM_COMMAND,             // mp1: command in the low 16 bits; mp2: unused (0)
   WM_CHAR,                // mp1: const KeyEvent*
   WM_TIMER,               // mp1: timer identifier
-  WM_ADJUSTWINDOWPOS,     // mp1: WindowPos* about to be applied; the procedure may alter its flags
   WM_BUTTON1DOWN,         // mp1: x, mp2: y (window coordinates)
   WM_BUTTON2DOWN,
   WM_BUTTON1DBLCLK,

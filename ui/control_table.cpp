@@ -69,6 +69,7 @@ void CreateFrameWindow() {
   if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
   plat::SubclassWindow(FrameWindow, FrameWindowProc);
+  plat::SetFrameChangeHandler(FrameWindow, FrameChanged);
   InstallKeyboard(FrameWindow);
   plat::SetDropHandler(HandleDrop);
 

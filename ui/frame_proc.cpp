@@ -8,7 +8,6 @@
 #include "core/state.h"
 #include "platform/frame.h"
 #include "platform/keys.h"
-#include "platform/window_pos.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
@@ -69,28 +68,29 @@ bool HandleChar(plat::Hwnd frame, const plat::KeyEvent& key) {
   return (key.flags & plat::KC_VIRTUALKEY) && IsSwallowedKey(key.virtualKey);
 }
 
-// The frame is about to change (or the window manager has just changed it): lay the controls
-// out for the size it gets. The first matching change decides.
-void AdjustWindowPos(plat::Hwnd frame, plat::WindowPos& pos) {
+}  // namespace
+
+// The frame has just changed (by the program or by the window manager): lay the controls out
+// for the size it has. The first matching change decides.
+void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice) {
   StartIdleTimer();
-  const plat::FrameRect current = plat::QueryFrameRect(frame);
-  if (pos.flags & plat::SWP_SIZE) {
-    LayoutControls(pos.cx, pos.cy);
-  } else if (pos.flags & plat::SWP_RESTORE) {
-    pos.flags &= ~plat::SWP_MAXIMIZE;
+  if (notice.changes & plat::FrameSized) {
+    LayoutControls(notice.outer.width, notice.outer.height);
+  } else if (notice.changes & plat::FrameRestored) {
     const plat::FrameRect restore = plat::QueryRestoreRect(frame);
     LayoutControls(restore.width, restore.height);
-  } else if (pos.flags & plat::SWP_MAXIMIZE) {
+  } else if (notice.changes & plat::FrameMaximized) {
     // The window manager decides the maximised size (panels, decoration); the notice has it.
-    LayoutControls(pos.cx, pos.cy);
-  } else if (pos.flags & plat::SWP_SHOW) {
+    LayoutControls(notice.outer.width, notice.outer.height);
+  } else if (notice.changes & plat::FrameShown) {
+    const plat::FrameRect current = plat::QueryFrameRect(frame);
     LayoutControls(current.width, current.height);
-  } else if (pos.flags & plat::SWP_ACTIVATE) {
-    pos.flags |= plat::SWP_SHOW | plat::SWP_ZORDER;
-    pos.insertBehind = plat::ZOrder::Top;
+  } else if (notice.changes & plat::FrameActivated) {
+    plat::RaiseFrame(frame);
   }
 }
 
+namespace {
 }  // namespace
 
 plat::MsgResult FrameWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
@@ -105,9 +105,6 @@ plat::MsgResult FrameWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgP
       // Every timer of the frame is the idle timer.
       IdleTimerTick(window);
       return plat::TRUE_RESULT;
-    case plat::WM_ADJUSTWINDOWPOS:
-      if (mp1) AdjustWindowPos(window, *reinterpret_cast<plat::WindowPos*>(mp1));
-      break;
     default:
       break;
   }

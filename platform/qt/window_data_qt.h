@@ -57,6 +57,8 @@ class WindowData : public QObject {
   bool mapped = false;  // the window manager has shown the window (X11)
   bool holdRestore = false;  // started iconic (X11): the restore rectangle waits for the mapping
 
+  FrameChangeHandler onChange = nullptr;
+
   int positioning = 0;  // > 0 while SetFramePos applies its own request
   int lockDepth = 0;
 
@@ -76,7 +78,7 @@ QtWindow* FrameOf(QWidget* window);
 
 // The frame's decoration as now known; also becomes the system metrics' values.
 Margins DecorationOf(QtWindow* frame);
-// Geometry, state, show and activation events of a frame, turned into WM_ADJUSTWINDOWPOS.
+// Geometry, state, show and activation events of a frame, told to its change handler.
 void NoteFrameEvent(QtWindow* frame, QEvent* event);
 // Timer events of our timers, turned into WM_TIMER. Returns true when the timer was ours.
 bool RouteTimer(QtWindow* window, QEvent* event);

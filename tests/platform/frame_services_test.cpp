@@ -19,7 +19,6 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "platform/window_pos.h"
 
 namespace {
 
@@ -30,11 +29,11 @@ struct Notice {
 std::vector<Notice> g_notices;
 std::vector<std::uint16_t> g_timers;
 
+void RecordingChangeHandler(plat::Hwnd, const plat::FrameNotice& notice) {
+  g_notices.push_back({notice.changes, notice.outer.width, notice.outer.height});
+}
+
 plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_ADJUSTWINDOWPOS) {
-    const auto* pos = reinterpret_cast<const plat::WindowPos*>(mp1);
-    g_notices.push_back({pos->flags, pos->cx, pos->cy});
-  }
   if (msg == plat::WM_TIMER) g_timers.push_back(static_cast<std::uint16_t>(mp1));
   return plat::StockProc(plat::WindowClass::Frame)(w, msg, mp1, mp2);
 }
@@ -59,6 +58,7 @@ class FrameServicesTest : public ::testing::Test {
   void SetUp() override {
     frame_ = plat::CreateFrame(NoClientProc);
     plat::SubclassWindow(frame_, RecordingFrameProc);
+    plat::SetFrameChangeHandler(frame_, RecordingChangeHandler);
     g_notices.clear();
     g_timers.clear();
   }
@@ -84,7 +84,7 @@ TEST_F(FrameServicesTest, OuterRectangleFromTheLowerLeftCornerAroundAnInteriorOf
   EXPECT_EQ(interior.y() + interior.height() + border, plat::ScreenHeight() - 40);
 
   ASSERT_FALSE(g_notices.empty());
-  EXPECT_EQ(g_notices.back().flags, plat::SWP_MOVE | plat::SWP_SIZE);
+  EXPECT_EQ(g_notices.back().flags, plat::FrameMoved | plat::FrameSized);
   EXPECT_EQ(g_notices.back().cx, 404);
   EXPECT_EQ(g_notices.back().cy, 304);
 }
@@ -120,19 +120,19 @@ TEST_F(FrameServicesTest, RestoreRectangleSurvivesMaximiseThenMinimise) {
   plat::MaximizeFrame(frame_);
   QApplication::processEvents();
   EXPECT_TRUE(plat::IsMaximized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_MAXIMIZE));
+  EXPECT_TRUE(HasNotice(plat::FrameMaximized));
   plat::MinimizeFrame(frame_);
   QApplication::processEvents();
   EXPECT_TRUE(plat::IsMinimized(frame_));
   EXPECT_FALSE(plat::IsMaximized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_MINIMIZE));
+  EXPECT_TRUE(HasNotice(plat::FrameMinimized));
   EXPECT_TRUE(SameRect(plat::QueryRestoreRect(frame_), rect));
 
   g_notices.clear();
   plat::RestoreFrame(frame_);
   QApplication::processEvents();
   EXPECT_FALSE(plat::IsMinimized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_RESTORE));
+  EXPECT_TRUE(HasNotice(plat::FrameRestored));
   EXPECT_TRUE(SameRect(plat::QueryFrameRect(frame_), rect));
 }
 
