@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/modes.h"
 #include "core/registers.h"
+#include "ui/window_procs.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "settings/settings.h"
@@ -65,5 +66,5 @@ void ResetWindowForInput(const FuzzModes& modes) {
 }
 
 void SendWindowCommand(std::uint32_t command) {
-  plat::SendMsg(FrameWindow, plat::WM_COMMAND, static_cast<plat::MsgParam>(command & 0xFFFF), 0);
+  SendCommand(command & 0xFFFF);
 }

@@ -68,8 +68,10 @@ void DestroyFrame(Hwnd frame);
 enum SysValue { SV_CXSCREEN, SV_CYSCREEN, SV_CXSIZEBORDER, SV_CYSIZEBORDER, SV_CYTITLEBAR };
 int QuerySysValue(SysValue value);
 
-// A window timer: WM_TIMER with the identifier every periodMs until stopped.
-void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs);
+// A window timer: handler(window, id) every periodMs until stopped. Starting a running timer
+// again begins a new period.
+using TimerHandler = void (*)(Hwnd window, std::uint16_t id);
+void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs, TimerHandler handler);
 void StopTimer(Hwnd window, std::uint16_t id);
 bool IsTimerRunning(Hwnd window, std::uint16_t id);
 

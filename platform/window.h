@@ -26,9 +26,6 @@ constexpr MsgResult TRUE_RESULT = 1;
 // Messages delivered to window procedures.
 enum Msg : std::uint32_t {
   WM_NULL = 0,
-  WM_COMMAND,             // mp1: command in the low 16 bits; mp2: unused (0)
-  WM_CHAR,                // mp1: const KeyEvent*
-  WM_TIMER,               // mp1: timer identifier
   WM_BUTTON1DOWN,         // mp1: x, mp2: y (window coordinates)
   WM_BUTTON2DOWN,
   WM_BUTTON1DBLCLK,

@@ -39,7 +39,7 @@ void ReleaseButton(plat::Hwnd button, std::uint32_t msg) {
   if (Ui.HeldButton == button) {
     std::uint32_t command = plat::QueryWindowId(button);
     if (msg == plat::WM_BUTTON2UP) command |= ReverseBit;  // the right button steps modes backwards
-    plat::SendMsg(plat::QueryParent(button), plat::WM_COMMAND, static_cast<plat::MsgParam>(command), 0);
+    SendCommand(command);
   }
   ReleaseHeldButton();
 }
@@ -51,7 +51,6 @@ plat::MsgResult ButtonWindowProc(plat::Hwnd window, std::uint32_t msg, plat::Msg
     case plat::WM_SETFOCUS:
     case plat::WM_SETSELECTION:
     case plat::WM_FOCUSCHANGE:
-    case plat::WM_CHAR:
     case plat::BM_SETDEFAULT:
       return 0;  // no focus or default emphasis, no keys
     case plat::WM_BUTTON1DOWN:
@@ -93,8 +92,6 @@ plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgP
 
 plat::MsgResult ClientWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
   switch (msg) {
-    case plat::WM_CHAR:
-      return 0;
     case plat::WM_PAINT:
       if (mp1 && !FrameMinimized(window)) PaintClientBackground(window, *reinterpret_cast<const plat::Rect*>(mp1));
       return plat::TRUE_RESULT;

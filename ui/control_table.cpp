@@ -68,9 +68,8 @@ void CreateFrameWindow() {
   FrameWindow = plat::CreateFrame(ClientWindowProc);
   if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
-  plat::SubclassWindow(FrameWindow, FrameWindowProc);
   plat::SetFrameChangeHandler(FrameWindow, FrameChanged);
-  InstallKeyboard(FrameWindow);
+  plat::SetKeyHandler(FrameWindow, FrameKey);
   plat::SetDropHandler(HandleDrop);
 
   for (const FieldDef& f : FieldTable) {

@@ -1,6 +1,5 @@
-// The frame window procedure: commands with their press flash, the letter keys, the idle
-// timer and the layout on every change of the frame's size or state. Everything else goes on
-// to the frame's own procedure.
+// What the frame does with commands (with their press flash), keys, the idle timer and the
+// changes of its size and state.
 #include <cstdint>
 
 #include "core/commands.h"
@@ -16,6 +15,8 @@
 #include "ui/window_procs.h"
 
 namespace {
+
+CommandHandler g_commandHandler = RunFrameCommand;
 
 // FlashDelay -1 turns the press flash off. Any other negative count would be billions of
 // iterations, a frozen window for every key: it turns the flash off as well.
@@ -33,12 +34,32 @@ void ShowPressed(plat::Hwnd button, bool pressed) {
   plat::UpdateWindow(button);
 }
 
+HexLetters CurrentHexLetters() {
+  return State.Settings.EntryMode == EntryHexadecimal || State.PendingRegisterOper != RegisterNone
+             ? HexLetters::Digits
+             : HexLetters::Functions;
+}
+
+// A key that is no accelerator: a letter or digit key may be a command; the rest is ignored.
+void HandleChar(const plat::KeyEvent& key) {
+  if (key.flags & plat::KC_KEYUP) return;
+  PrepareForCommand();
+  if (key.flags & plat::KC_CHAR) {
+    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
+    const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
+    if (command != NoCommand) SendCommand(command);
+  }
+}
+
+}  // namespace
+
 // The button shows pressed for as long as the command takes plus the busy-wait, for keys as
 // well as for clicks. A command with no button of its own still runs, with nothing to flash.
-void RunFrameCommand(plat::Hwnd frame, std::uint32_t command) {
+void RunFrameCommand(std::uint32_t command) {
+  command &= 0xFFFF;
   StartIdleTimer();
   PrepareForCommand();
-  plat::Hwnd button = plat::WindowFromId(frame, static_cast<std::uint16_t>(command & ~ReverseBit));
+  plat::Hwnd button = ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit));
   const bool flash = FlashWanted();
   if (flash) ShowPressed(button, true);
   DispatchCommand(command);
@@ -47,28 +68,21 @@ void RunFrameCommand(plat::Hwnd frame, std::uint32_t command) {
   ShowPressed(button, false);
 }
 
-HexLetters CurrentHexLetters() {
-  return State.Settings.EntryMode == EntryHexadecimal || State.PendingRegisterOper != RegisterNone
-             ? HexLetters::Digits
-             : HexLetters::Functions;
+void SendCommand(std::uint32_t command) { g_commandHandler(command); }
+
+CommandHandler SetCommandHandler(CommandHandler handler) {
+  const CommandHandler previous = g_commandHandler;
+  g_commandHandler = handler ? handler : RunFrameCommand;
+  return previous;
 }
 
-// Returns true when the key was handled here and must not go on.
-bool HandleChar(plat::Hwnd frame, const plat::KeyEvent& key) {
-  if (key.flags & plat::KC_KEYUP) return true;
-  PrepareForCommand();
-  if (key.flags & plat::KC_CHAR) {
-    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
-    const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
-    if (command != NoCommand) {
-      plat::SendMsg(frame, plat::WM_COMMAND, command, 0);
-      return true;
-    }
+void FrameKey(plat::Hwnd, const plat::KeyEvent& key) {
+  if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
+    SendCommand(accel->command);
+    return;
   }
-  return (key.flags & plat::KC_VIRTUALKEY) && IsSwallowedKey(key.virtualKey);
+  HandleChar(key);
 }
-
-}  // namespace
 
 // The frame has just changed (by the program or by the window manager): lay the controls out
 // for the size it has. The first matching change decides.
@@ -88,25 +102,4 @@ void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice) {
   } else if (notice.changes & plat::FrameActivated) {
     plat::RaiseFrame(frame);
   }
-}
-
-namespace {
-}  // namespace
-
-plat::MsgResult FrameWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  switch (msg) {
-    case plat::WM_COMMAND:
-      RunFrameCommand(window, static_cast<std::uint16_t>(mp1));
-      return plat::TRUE_RESULT;
-    case plat::WM_CHAR:
-      if (mp1 && HandleChar(window, *reinterpret_cast<const plat::KeyEvent*>(mp1))) return plat::TRUE_RESULT;
-      break;
-    case plat::WM_TIMER:
-      // Every timer of the frame is the idle timer.
-      IdleTimerTick(window);
-      return plat::TRUE_RESULT;
-    default:
-      break;
-  }
-  return plat::StockProc(plat::WindowClass::Frame)(window, msg, mp1, mp2);
 }

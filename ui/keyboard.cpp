@@ -143,7 +143,6 @@ const AccelEntry AcceleratorTable[] = {
 
 static_assert(std::size(AcceleratorTable) == AcceleratorCount, "one entry per key of the table");
 
-void InstallKeyboard(plat::Hwnd frame) { plat::SetAcceleratorTable(frame, AcceleratorTable, AcceleratorCount); }
 
 CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters hex) {
   if (character > 0xFF) return NoCommand;

@@ -1,12 +1,26 @@
-// The window procedures of the frame, the client and the controls.
+// What the frame, the client and the controls do with what happens to them.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/frame.h"
+#include "platform/keys.h"
 #include "platform/window.h"
 
-plat::MsgResult FrameWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
+// The one way a command reaches the calculator from the window: a click, an accelerator or a
+// letter key. Runs the command with its press flash (RunFrameCommand) unless a test has put
+// another handler in its place. Bit 15 asks a mode command to step backwards.
+void SendCommand(std::uint32_t command);
+void RunFrameCommand(std::uint32_t command);
+using CommandHandler = void (*)(std::uint32_t command);
+// Replaces the command handler and returns the previous one; null restores RunFrameCommand.
+CommandHandler SetCommandHandler(CommandHandler handler);
+
+// The frame's key handler: an accelerator is its command, a letter key may be one.
+void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key);
+// The frame's change handler: the layout follows the frame's size and state.
+void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);
+
 plat::MsgResult ClientWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
 plat::MsgResult ButtonWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
 plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
-// The frame's change handler: the layout follows the frame's size and state.
-void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);

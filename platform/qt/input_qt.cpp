@@ -1,8 +1,7 @@
 // Input and window-state events turned into messages for the window procedures.
 //
-// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame: first through
-// the frame's accelerator table (a match is WM_COMMAND), otherwise as WM_CHAR. Every key is
-// consumed, so Tab and the arrows never move the focus.
+// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame's key handler.
+// Every key is consumed, so Tab and the arrows never move the focus.
 //
 // Mouse: the left button is button 1, the right button 2. Qt grabs the mouse on a press and
 // sends the release to the pressed window; the release (and the end of a drag) goes instead
@@ -66,11 +65,7 @@ bool RouteKey(QtWindow* window, QKeyEvent* event) {
   if (!frame) return false;
   const KeyEvent key = TranslateKey(*event);
   const WindowData* d = FindData(frame);
-  if (const AccelEntry* accel = d ? FindAccelerator(d->accelTable, d->accelCount, key) : nullptr) {
-    frame->send(WM_COMMAND, static_cast<MsgParam>(accel->command), 0);
-  } else {
-    frame->send(WM_CHAR, reinterpret_cast<MsgParam>(&key), 0);
-  }
+  if (d && d->keyHandler) d->keyHandler(ToHwnd(frame), key);
   return true;
 }
 
@@ -167,11 +162,8 @@ bool RouteEvent(QtWindow* window, QEvent* event) {
 
 }  // namespace qt
 
-void SetAcceleratorTable(Hwnd frame, const AccelEntry* table, std::size_t count) {
-  if (!frame) return;
-  qt::WindowData* d = qt::DataOf(qt::FromHwnd(frame));
-  d->accelTable = table;
-  d->accelCount = count;
+void SetKeyHandler(Hwnd frame, KeyHandler handler) {
+  if (frame) qt::DataOf(qt::FromHwnd(frame))->keyHandler = handler;
 }
 
 }  // namespace plat

@@ -29,12 +29,13 @@ struct Notice {
 std::vector<Notice> g_notices;
 std::vector<std::uint16_t> g_timers;
 
+void RecordTimer(plat::Hwnd, std::uint16_t id) { g_timers.push_back(id); }
+
 void RecordingChangeHandler(plat::Hwnd, const plat::FrameNotice& notice) {
   g_notices.push_back({notice.changes, notice.outer.width, notice.outer.height});
 }
 
 plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_TIMER) g_timers.push_back(static_cast<std::uint16_t>(mp1));
   return plat::StockProc(plat::WindowClass::Frame)(w, msg, mp1, mp2);
 }
 
@@ -168,7 +169,7 @@ TEST_F(FrameServicesTest, FrameCarriesTheCalculatorIconAtEverySize) {
 }
 
 TEST_F(FrameServicesTest, TimerTicksWithItsIdentifierUntilStopped) {
-  plat::StartTimer(frame_, 7, 1);
+  plat::StartTimer(frame_, 7, 1, RecordTimer);
   EXPECT_TRUE(plat::IsTimerRunning(frame_, 7));
   QEventLoop loop;
   QTimer poll;

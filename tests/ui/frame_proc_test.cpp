@@ -49,8 +49,8 @@ class FrameProcTest : public ShownWindowTest {
     State.Settings.HideStatus = saved_.HideStatus;
     ShownWindowTest::TearDown();
   }
-  static void Command(std::uint32_t command) { plat::SendMsg(FrameWindow, plat::WM_COMMAND, command, 0); }
-  static void Tick() { plat::SendMsg(FrameWindow, plat::WM_TIMER, IdleTimerId, 0); }
+  static void Command(std::uint32_t command) { SendCommand(command); }
+  static void Tick() { IdleTimerTick(FrameWindow, IdleTimerId); }
 
   PersistedSettings saved_{};
 };
