@@ -10,8 +10,10 @@
 namespace plat {
 
 // Creates the frame (hidden, top-level) with its client window, which fills the frame
-// behind every other child and is run by clientProc. Returns the frame.
-Hwnd CreateFrame(WindowProc clientProc);
+// behind every other child and has the handlers given. Returns the frame.
+Hwnd CreateFrame(const WindowHandlers& client);
+// Closes the frame the normal way, as its close button would.
+void CloseFrame(Hwnd frame);
 Hwnd FrameClient(Hwnd frame);
 void SetWindowTitle(Hwnd frame, const std::string& titleUtf8);
 std::string QueryWindowTitle(Hwnd frame);

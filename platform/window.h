@@ -1,5 +1,4 @@
-// Windows, messages, presentation parameters and the small services the calculator asks of
-// the desktop. No Qt type appears here; platform/qt/ implements it.
+// Windows, what happens to them, and the small services the calculator asks of the desktop. No Qt type appears here; platform/qt/ implements it.
 //
 // Coordinates: every position and rectangle here has its origin at the lower left corner
 // of the parent (the screen for a top-level window) and y growing upward. The Qt side
@@ -17,35 +16,6 @@ namespace plat {
 struct Window;  // opaque: one per frame, client, button and field
 using Hwnd = Window*;
 
-using MsgParam = std::intptr_t;
-using MsgResult = std::intptr_t;
-using WindowProc = MsgResult (*)(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
-
-constexpr MsgResult TRUE_RESULT = 1;
-
-// Messages delivered to window procedures.
-enum Msg : std::uint32_t {
-  WM_NULL = 0,
-  WM_BUTTON1DOWN,         // mp1: x, mp2: y (window coordinates)
-  WM_BUTTON2DOWN,
-  WM_BUTTON1DBLCLK,
-  WM_BUTTON2DBLCLK,
-  WM_BUTTON1UP,
-  WM_BUTTON2UP,
-  WM_BUTTON1MOTIONSTART,
-  WM_BUTTON2MOTIONSTART,
-  WM_BUTTON1MOTIONEND,
-  WM_BUTTON2MOTIONEND,
-  WM_SETFOCUS,
-  WM_SETSELECTION,
-  WM_FOCUSCHANGE,
-  BM_SETDEFAULT,
-  WM_PAINT,               // mp1: const Rect* the area to repaint (window coordinates)
-  WM_CLOSE,
-  WM_CONTEXTMENU,         // mp1: x, mp2: y (window coordinates)
-  WM_USER = 0x1000,
-};
-
 struct Rect {
   int left = 0;
   int bottom = 0;
@@ -55,6 +25,28 @@ struct Rect {
 
 // Window classes the program creates.
 enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
+
+// The mouse as a window's handler hears it. The left button is button 1, the right one
+// button 2; other buttons are not passed on. A press of a button goes to the window under the
+// pointer; its release, and the end of a drag, to the frame's window under the pointer at the
+// release, or to none when the pointer is outside the frame. A drag starts once the pointer
+// has moved the platform's drag distance with the button down; its start goes to the window
+// the button went down on.
+enum class MouseButton : std::uint8_t { Left, Right };
+enum class MouseAction : std::uint8_t { Down, DoubleClick, Up, DragStart, DragEnd };
+struct MouseEvent {
+  MouseAction action = MouseAction::Down;
+  MouseButton button = MouseButton::Left;
+  int x = 0;  // window coordinates
+  int y = 0;
+};
+
+// What the program does when a window is to be painted or meets the mouse. A null member
+// paints nothing (the window's area is left as it was) or ignores the mouse.
+struct WindowHandlers {
+  void (*paint)(Hwnd window, const Rect& area) = nullptr;  // area: what is to be repainted
+  void (*mouse)(Hwnd window, const MouseEvent& event) = nullptr;
+};
 
 // What a drop on one of the program's windows carries: a face or a colour. The platform
 // decodes the drag's data; the window layer decides what it changes.
@@ -75,14 +67,8 @@ void SetDropHandler(DropHandler handler);
 // the frame's own services. Controls are created with CreateControl.
 Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
 
-// Replaces the window's procedure and returns the previous one.
-WindowProc SubclassWindow(Hwnd window, WindowProc proc);
-// The window class's own procedure (the stock button, field, frame or client procedure).
-WindowProc StockProc(WindowClass cls);
-// Default processing for messages a procedure does not handle.
-MsgResult DefWindowProc(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
-// Sends a message synchronously: the window's procedure has run when this returns.
-MsgResult SendMsg(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+// Replaces the window's handlers and returns the previous ones.
+WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers);
 
 Hwnd WindowFromId(Hwnd parent, std::uint16_t id);  // null when there is no such child
 std::uint16_t QueryWindowId(Hwnd window);

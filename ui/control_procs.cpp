@@ -1,4 +1,4 @@
-// Window procedures of the buttons, the display fields and the client window.
+// The mouse and paint handlers of the buttons, the display fields and the client window.
 //
 // A click is a command only when a mouse button goes down and comes up over the same button:
 // the button it went down on is held (drawn pressed) until a mouse button comes up over any
@@ -35,10 +35,10 @@ void PressButton(plat::Hwnd button) {
 }
 
 // The command runs inside this call, its press flash included; the button stays held meanwhile.
-void ReleaseButton(plat::Hwnd button, std::uint32_t msg) {
+void ReleaseButton(plat::Hwnd button, plat::MouseButton mouseButton) {
   if (Ui.HeldButton == button) {
     std::uint32_t command = plat::QueryWindowId(button);
-    if (msg == plat::WM_BUTTON2UP) command |= ReverseBit;  // the right button steps modes backwards
+    if (mouseButton == plat::MouseButton::Right) command |= ReverseBit;  // the right button steps modes backwards
     SendCommand(command);
   }
   ReleaseHeldButton();
@@ -46,57 +46,31 @@ void ReleaseButton(plat::Hwnd button, std::uint32_t msg) {
 
 }  // namespace
 
-plat::MsgResult ButtonWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  switch (msg) {
-    case plat::WM_SETFOCUS:
-    case plat::WM_SETSELECTION:
-    case plat::WM_FOCUSCHANGE:
-    case plat::BM_SETDEFAULT:
-      return 0;  // no focus or default emphasis, no keys
-    case plat::WM_BUTTON1DOWN:
-    case plat::WM_BUTTON2DOWN:
-    case plat::WM_BUTTON1DBLCLK:  // the second press of a double click is a press
-    case plat::WM_BUTTON2DBLCLK:
+void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event) {
+  switch (event.action) {
+    case plat::MouseAction::Down:
+    case plat::MouseAction::DoubleClick:  // the second press of a double click is a press
       PressButton(window);
-      return plat::TRUE_RESULT;
-    case plat::WM_BUTTON1UP:
-    case plat::WM_BUTTON2UP:
-      ReleaseButton(window, msg);
-      return plat::TRUE_RESULT;
-    case plat::WM_BUTTON1MOTIONSTART:
-    case plat::WM_BUTTON2MOTIONSTART:
-      return plat::TRUE_RESULT;
-    case plat::WM_BUTTON1MOTIONEND:
-    case plat::WM_BUTTON2MOTIONEND:
+      break;
+    case plat::MouseAction::Up:
+      ReleaseButton(window, event.button);
+      break;
+    case plat::MouseAction::DragStart:
+      break;
+    case plat::MouseAction::DragEnd:
       ReleaseHeldButton();  // a drag is no click
-      return plat::TRUE_RESULT;
-    case plat::WM_PAINT:
-      if (!FrameMinimized(window)) PaintButton(window);
-      return plat::TRUE_RESULT;
-    default:
       break;
   }
-  return plat::StockProc(plat::WindowClass::Button)(window, msg, mp1, mp2);
 }
 
-plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  switch (msg) {
-    case plat::WM_PAINT:
-      if (!FrameMinimized(window)) PaintField(window);
-      return plat::TRUE_RESULT;
-    default:
-      break;
-  }
-  return plat::StockProc(plat::WindowClass::Field)(window, msg, mp1, mp2);
+void ButtonPaint(plat::Hwnd window, const plat::Rect&) {
+  if (!FrameMinimized(window)) PaintButton(window);
 }
 
-plat::MsgResult ClientWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  switch (msg) {
-    case plat::WM_PAINT:
-      if (mp1 && !FrameMinimized(window)) PaintClientBackground(window, *reinterpret_cast<const plat::Rect*>(mp1));
-      return plat::TRUE_RESULT;
-    default:
-      break;
-  }
-  return plat::DefWindowProc(window, msg, mp1, mp2);
+void FieldPaint(plat::Hwnd window, const plat::Rect&) {
+  if (!FrameMinimized(window)) PaintField(window);
+}
+
+void ClientPaint(plat::Hwnd window, const plat::Rect& area) {
+  if (!FrameMinimized(window)) PaintClientBackground(window, area);
 }

@@ -40,7 +40,7 @@ plat::Hwnd CreateEntryField(plat::Hwnd parent, std::uint16_t id, int x, int y, i
                             std::uint32_t cells, std::uint32_t capacity, std::uint32_t flags) {
   plat::Hwnd field = plat::CreateControl(parent, plat::WindowClass::Field, id, flags);
   if (!field) ReportError("CreateEntryField", __LINE__, "Unable to create field");
-  plat::SubclassWindow(field, FieldWindowProc);
+  plat::SetWindowHandlers(field, FieldHandlers);
   TextBuffer* buffer = AllocateTextBuffer(capacity);
   buffer->Cells = static_cast<std::int32_t>(cells);
   plat::SetWindowPtr(field, buffer);
@@ -52,7 +52,7 @@ plat::Hwnd CreateButton(plat::Hwnd parent, CommandId id, int x, int y, int width
                         const char* label, std::uint32_t category) {
   plat::Hwnd button = plat::CreateControl(parent, plat::WindowClass::Button, id, 0);
   if (!button) ReportError("CreateButton", __LINE__, "Unable to create button");
-  plat::SubclassWindow(button, ButtonWindowProc);
+  plat::SetWindowHandlers(button, ButtonHandlers);
   const auto length = static_cast<std::uint32_t>(std::strlen(label));
   TextBuffer* buffer = AllocateTextBuffer(length);
   std::memcpy(buffer->Text, label, length);
@@ -65,7 +65,7 @@ plat::Hwnd CreateButton(plat::Hwnd parent, CommandId id, int x, int y, int width
 void SetWindowTitle() { plat::SetWindowTitle(FrameWindow, "Zentally v1.03"); }
 
 void CreateFrameWindow() {
-  FrameWindow = plat::CreateFrame(ClientWindowProc);
+  FrameWindow = plat::CreateFrame(ClientHandlers);
   if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
   plat::SetFrameChangeHandler(FrameWindow, FrameChanged);

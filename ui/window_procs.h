@@ -21,6 +21,14 @@ void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key);
 // The frame's change handler: the layout follows the frame's size and state.
 void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);
 
-plat::MsgResult ClientWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
-plat::MsgResult ButtonWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
-plat::MsgResult FieldWindowProc(plat::Hwnd window, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2);
+// A click is a command only when a mouse button goes down and comes up over the same button.
+void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
+// Paint handlers: the whole control from its record (ui/painters.h); nothing while the frame
+// is minimised.
+void ButtonPaint(plat::Hwnd window, const plat::Rect& area);
+void FieldPaint(plat::Hwnd window, const plat::Rect& area);
+void ClientPaint(plat::Hwnd window, const plat::Rect& area);
+
+inline constexpr plat::WindowHandlers ButtonHandlers{ButtonPaint, ButtonMouse};
+inline constexpr plat::WindowHandlers FieldHandlers{FieldPaint, nullptr};
+inline constexpr plat::WindowHandlers ClientHandlers{ClientPaint, nullptr};

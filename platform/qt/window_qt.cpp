@@ -1,4 +1,4 @@
-// Windows, window words, presentation parameters, messages and repainting on Qt widgets.
+// Windows, window words, handlers and repainting on Qt widgets.
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,15 +25,11 @@ MessageBoxHook g_messageBoxHook = nullptr;
 namespace qt {
 
 QtWindow::QtWindow(QWidget* parent, WindowClass cls, std::uint16_t id, std::uint32_t style)
-    : QWidget(parent), cls_(cls), id_(id), style_(style), proc_(StockProc(cls)) {
+    : QWidget(parent), cls_(cls), id_(id), style_(style) {
   // Every control is painted by the program; Qt's own background fill would only flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
   setAcceptDrops(true);  // colours and faces dropped from the palettes (dragdrop_qt.cpp)
-}
-
-MsgResult QtWindow::send(std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return proc_ ? proc_(ToHwnd(this), msg, mp1, mp2) : 0;
 }
 
 bool QtWindow::event(QEvent* e) {
@@ -45,7 +41,7 @@ void QtWindow::paintEvent(QPaintEvent* e) {
   const QRect r = e->rect();
   // Window coordinates with the origin at the lower left.
   Rect area{r.left(), height() - (r.top() + r.height()), r.left() + r.width(), height() - r.top()};
-  send(WM_PAINT, reinterpret_cast<MsgParam>(&area), 0);
+  if (handlers_.paint) handlers_.paint(ToHwnd(this), area);
 }
 
 QWidget* WidgetOf(Hwnd w) { return FromHwnd(w); }
@@ -64,48 +60,12 @@ Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t
   return ToHwnd(w);
 }
 
-WindowProc SubclassWindow(Hwnd window, WindowProc proc) {
+WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers) {
+  if (!window) return {};
   QtWindow* w = FromHwnd(window);
-  WindowProc old = w->proc();
-  w->setProc(proc);
-  return old;
-}
-
-MsgResult DefWindowProc(Hwnd window, std::uint32_t msg, MsgParam, MsgParam) {
-  if (msg == WM_CLOSE) {
-    FromHwnd(window)->window()->close();
-    return 0;
-  }
-  return 0;
-}
-
-namespace {
-MsgResult StockFrameProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockClientProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockButtonProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockFieldProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-}  // namespace
-
-WindowProc StockProc(WindowClass cls) {
-  switch (cls) {
-    case WindowClass::Frame: return StockFrameProc;
-    case WindowClass::Client: return StockClientProc;
-    case WindowClass::Button: return StockButtonProc;
-    case WindowClass::Field: return StockFieldProc;
-  }
-  return DefWindowProc;
-}
-
-MsgResult SendMsg(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return window ? FromHwnd(window)->send(msg, mp1, mp2) : 0;
+  const WindowHandlers previous = w->handlers();
+  w->setHandlers(handlers);
+  return previous;
 }
 
 Hwnd WindowFromId(Hwnd parent, std::uint16_t id) {
@@ -243,16 +203,20 @@ class ClientFiller : public QObject {
 
 }  // namespace
 
-Hwnd CreateFrame(WindowProc clientProc) {
+Hwnd CreateFrame(const WindowHandlers& clientHandlers) {
   auto* frame = new QtWindow(nullptr, WindowClass::Frame, 0, 0);
   frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
   auto* client = new QtWindow(frame, WindowClass::Client, 0x8008, 0);
-  client->setProc(clientProc);
+  client->setHandlers(clientHandlers);
   client->setGeometry(0, 0, frame->width(), frame->height());
   client->lower();
   client->show();
   new ClientFiller(frame, client);
   return ToHwnd(frame);
+}
+
+void CloseFrame(Hwnd frame) {
+  if (frame) FromHwnd(frame)->window()->close();
 }
 
 Hwnd FrameClient(Hwnd frame) {

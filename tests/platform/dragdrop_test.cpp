@@ -28,8 +28,6 @@ std::vector<ReceivedDrop> g_received;
 
 void RecordingHandler(plat::Hwnd target, const plat::Dropped& drop) { g_received.push_back({target, drop}); }
 
-plat::MsgResult QuietProc(plat::Hwnd, std::uint32_t, plat::MsgParam, plat::MsgParam) { return 0; }
-
 std::unique_ptr<QMimeData> ColorMime(const QColor& c) {
   auto m = std::make_unique<QMimeData>();
   m->setColorData(c);
@@ -52,7 +50,6 @@ class DragDropTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = plat::CreateControl(nullptr, plat::WindowClass::Button, 0x2007, 0);
-    plat::SubclassWindow(window_, QuietProc);
     plat::qt::WidgetOf(window_)->resize(40, 30);
     plat::SetDropHandler(RecordingHandler);
     g_received.clear();
@@ -135,7 +132,7 @@ TEST_F(DragDropTest, DataThatIsNoColourOrFaceIsRefused) {
 }
 
 TEST(DragDropFrameTest, DropOnTheFrameGoesToItsClient) {
-  const plat::Hwnd frame = plat::CreateFrame(QuietProc);
+  const plat::Hwnd frame = plat::CreateFrame(plat::WindowHandlers{});
   const plat::Hwnd client = plat::FrameClient(frame);
   plat::qt::WidgetOf(frame)->resize(100, 80);
   plat::SetDropHandler(RecordingHandler);

@@ -35,14 +35,6 @@ void RecordingChangeHandler(plat::Hwnd, const plat::FrameNotice& notice) {
   g_notices.push_back({notice.changes, notice.outer.width, notice.outer.height});
 }
 
-plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  return plat::StockProc(plat::WindowClass::Frame)(w, msg, mp1, mp2);
-}
-
-plat::MsgResult NoClientProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  return plat::DefWindowProc(w, msg, mp1, mp2);
-}
-
 bool SameRect(const plat::FrameRect& a, const plat::FrameRect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -57,8 +49,7 @@ bool HasNotice(std::uint32_t flag) {
 class FrameServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = plat::CreateFrame(NoClientProc);
-    plat::SubclassWindow(frame_, RecordingFrameProc);
+    frame_ = plat::CreateFrame(plat::WindowHandlers{});
     plat::SetFrameChangeHandler(frame_, RecordingChangeHandler);
     g_notices.clear();
     g_timers.clear();
@@ -192,7 +183,7 @@ TEST_F(FrameServicesTest, TimerTicksWithItsIdentifierUntilStopped) {
 TEST_F(FrameServicesTest, ClosingTheFrameEndsTheMessageLoop) {
   plat::SetFramePos(frame_, {10, 10, 300, 200});
   plat::ShowFrame(frame_);
-  QTimer::singleShot(0, [this] { plat::SendMsg(frame_, plat::WM_CLOSE, 0, 0); });
+  QTimer::singleShot(0, [this] { plat::CloseFrame(frame_); });
   QTimer giveUp;  // a loop that never ends fails the test instead of hanging it
   bool gaveUp = false;
   giveUp.setSingleShot(true);

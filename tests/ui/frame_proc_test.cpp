@@ -1,4 +1,4 @@
-// The frame procedure: the press flash of a command, the idle timer, and the layout that
+// The frame: the press flash of a command, the idle timer, and the layout that
 // follows the frame's size and state.
 #include <gtest/gtest.h>
 
@@ -22,15 +22,18 @@ namespace {
 std::vector<bool> g_pressedStates;  // Pressed whenever the button repaints (each change repaints it at once)
 std::vector<bool> g_pressedAtPaint;  // Pressed whenever the entry field repaints
 
-plat::MsgResult SpyButtonProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_PAINT) g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
-  return ButtonWindowProc(w, msg, mp1, mp2);
+void SpyButtonPaint(plat::Hwnd w, const plat::Rect& area) {
+  g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
+  ButtonPaint(w, area);
 }
 
-plat::MsgResult SpyFieldProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_PAINT) g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
-  return FieldWindowProc(w, msg, mp1, mp2);
+void SpyFieldPaint(plat::Hwnd w, const plat::Rect& area) {
+  g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
+  FieldPaint(w, area);
 }
+
+constexpr plat::WindowHandlers SpyButtonHandlers{SpyButtonPaint, ButtonMouse};
+constexpr plat::WindowHandlers SpyFieldHandlers{SpyFieldPaint, nullptr};
 
 class FrameProcTest : public ShownWindowTest {
  protected:
@@ -41,8 +44,8 @@ class FrameProcTest : public ShownWindowTest {
     g_pressedAtPaint.clear();
   }
   void TearDown() override {
-    plat::SubclassWindow(ControlWindow(CmdDigit7), ButtonWindowProc);
-    plat::SubclassWindow(ControlWindow(EntryField), FieldWindowProc);
+    plat::SetWindowHandlers(ControlWindow(CmdDigit7), ButtonHandlers);
+    plat::SetWindowHandlers(ControlWindow(EntryField), FieldHandlers);
     plat::StopTimer(FrameWindow, IdleTimerId);
     State.Settings.Timeout = saved_.Timeout;
     State.Settings.FlashDelay = saved_.FlashDelay;
@@ -57,8 +60,8 @@ class FrameProcTest : public ShownWindowTest {
 
 TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
   State.Settings.FlashDelay = 0;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
-  plat::SubclassWindow(ControlWindow(EntryField), SpyFieldProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
+  plat::SetWindowHandlers(ControlWindow(EntryField), SpyFieldHandlers);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false}));
@@ -68,7 +71,7 @@ TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
 
 TEST_F(FrameProcTest, FlashDelayMinusOneNeverPresses) {
   State.Settings.FlashDelay = -1;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_TRUE(g_pressedStates.empty());
@@ -115,7 +118,7 @@ TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
 
 TEST_F(FrameProcTest, LetterKeyRunsThroughTheCommandPath) {
   State.Settings.FlashDelay = 0;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   SendKey(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false})) << "keys flash their button too";
