@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "core/modes.h"
 #include "core/registers.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "settings/settings.h"

@@ -14,7 +14,7 @@
 #include "fuzz/window_fuzz_support.h"
 #include "platform/qt/qt_window.h"
 #include "ui/controls.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/controls.h"
 #include "ui/drops.h"
 #include "ui/keyboard.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 plat::Hwnd FrameWindow = nullptr;
 

@@ -9,7 +9,7 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/ui_state.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 namespace {
 

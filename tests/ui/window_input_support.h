@@ -11,7 +11,7 @@
 
 #include "core/commands.h"
 #include "platform/window.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 #include "support/calc_fixture.h"
 
 // The calculator window placed at a known rectangle and shown (offscreen), laid out.

@@ -13,7 +13,7 @@
 #include "ui/idle_timer.h"
 #include "ui/layout.h"
 #include "ui/ui_state.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 #include "window_input_support.h"
 
 namespace {
@@ -35,7 +35,7 @@ void SpyFieldPaint(plat::Hwnd w, const plat::Rect& area) {
 constexpr plat::WindowHandlers SpyButtonHandlers{SpyButtonPaint, ButtonMouse};
 constexpr plat::WindowHandlers SpyFieldHandlers{SpyFieldPaint, nullptr};
 
-class FrameProcTest : public ShownWindowTest {
+class FrameHandlersTest : public ShownWindowTest {
  protected:
   void SetUp() override {
     ShownWindowTest::SetUp();
@@ -58,7 +58,7 @@ class FrameProcTest : public ShownWindowTest {
   PersistedSettings saved_{};
 };
 
-TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
+TEST_F(FrameHandlersTest, ACommandShowsItsButtonPressedWhileItRuns) {
   State.Settings.FlashDelay = 0;
   plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   plat::SetWindowHandlers(ControlWindow(EntryField), SpyFieldHandlers);
@@ -69,7 +69,7 @@ TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
   EXPECT_TRUE(g_pressedAtPaint.front());
 }
 
-TEST_F(FrameProcTest, FlashDelayMinusOneNeverPresses) {
+TEST_F(FrameHandlersTest, FlashDelayMinusOneNeverPresses) {
   State.Settings.FlashDelay = -1;
   plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   Command(CmdDigit7);
@@ -77,13 +77,13 @@ TEST_F(FrameProcTest, FlashDelayMinusOneNeverPresses) {
   EXPECT_TRUE(g_pressedStates.empty());
 }
 
-TEST_F(FrameProcTest, DefaultFlashEndsReleased) {
+TEST_F(FrameHandlersTest, DefaultFlashEndsReleased) {
   State.Settings.FlashDelay = 65536;
   Command(Reversed(CmdDigit7));
   EXPECT_EQ(GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed, 0u);
 }
 
-TEST_F(FrameProcTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
+TEST_F(FrameHandlersTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
   State.Settings.Timeout = 2;
   Command(CmdDigit1);
   EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
@@ -101,14 +101,14 @@ TEST_F(FrameProcTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
   EXPECT_EQ(Ui.IdleTicks, 0u);
 }
 
-TEST_F(FrameProcTest, TimeoutZeroRunsNoTimer) {
+TEST_F(FrameHandlersTest, TimeoutZeroRunsNoTimer) {
   State.Settings.Timeout = 0;
   Command(CmdDigit1);
   plat::SetFramePos(FrameWindow, {40, 40, 500, 400});
   EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
 }
 
-TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
+TEST_F(FrameHandlersTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
   State.Settings.Timeout = 100;
   Command(CmdDigit1);
   plat::MinimizeFrame(FrameWindow);
@@ -116,7 +116,7 @@ TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
   EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
 }
 
-TEST_F(FrameProcTest, LetterKeyRunsThroughTheCommandPath) {
+TEST_F(FrameHandlersTest, LetterKeyRunsThroughTheCommandPath) {
   State.Settings.FlashDelay = 0;
   plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   SendKey(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
@@ -142,7 +142,7 @@ QRect ExpectedGeometry(std::uint16_t id) {
   return {};
 }
 
-TEST_F(FrameProcTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore) {
+TEST_F(FrameHandlersTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore) {
   const std::uint16_t probes[] = {CmdDigit0, EntryField, CmdNot, StatusField};
   auto expectLaidOut = [&](const char* when) {
     for (std::uint16_t id : probes) EXPECT_EQ(Geometry(id), ExpectedGeometry(id)) << when << " 0x" << std::hex << id;

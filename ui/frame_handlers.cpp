@@ -12,7 +12,7 @@
 #include "ui/idle_timer.h"
 #include "ui/keyboard.h"
 #include "ui/layout.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 namespace {
 

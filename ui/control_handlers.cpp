@@ -13,7 +13,7 @@
 #include "ui/drops.h"
 #include "ui/painters.h"
 #include "ui/ui_state.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 namespace {
 
