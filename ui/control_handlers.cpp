@@ -10,7 +10,6 @@
 #include "platform/frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
-#include "ui/drops.h"
 #include "ui/painters.h"
 #include "ui/ui_state.h"
 #include "ui/window_handlers.h"
