@@ -66,5 +66,5 @@ void ResetWindowForInput(const FuzzModes& modes) {
 }
 
 void SendWindowCommand(std::uint32_t command) {
-  SendCommand(command & 0xFFFF);
+  DeliverCommand(command & 0xFFFF);
 }

@@ -38,7 +38,7 @@ void ReleaseButton(plat::Hwnd button, plat::MouseButton mouseButton) {
   if (Ui.HeldButton == button) {
     std::uint32_t command = plat::QueryWindowId(button);
     if (mouseButton == plat::MouseButton::Right) command |= ReverseBit;  // the right button steps modes backwards
-    SendCommand(command);
+    DeliverCommand(command);
   }
   ReleaseHeldButton();
 }

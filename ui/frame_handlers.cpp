@@ -47,7 +47,7 @@ void HandleChar(const plat::KeyEvent& key) {
   if (key.flags & plat::KC_CHAR) {
     const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
     const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
-    if (command != NoCommand) SendCommand(command);
+    if (command != NoCommand) DeliverCommand(command);
   }
 }
 
@@ -68,7 +68,7 @@ void RunFrameCommand(std::uint32_t command) {
   ShowPressed(button, false);
 }
 
-void SendCommand(std::uint32_t command) { g_commandHandler(command); }
+void DeliverCommand(std::uint32_t command) { g_commandHandler(command); }
 
 CommandHandler SetCommandHandler(CommandHandler handler) {
   const CommandHandler previous = g_commandHandler;
@@ -78,7 +78,7 @@ CommandHandler SetCommandHandler(CommandHandler handler) {
 
 void FrameKey(plat::Hwnd, const plat::KeyEvent& key) {
   if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
-    SendCommand(accel->command);
+    DeliverCommand(accel->command);
     return;
   }
   HandleChar(key);

@@ -10,7 +10,7 @@
 // The one way a command reaches the calculator from the window: a click, an accelerator or a
 // letter key. Runs the command with its press flash (RunFrameCommand) unless a test has put
 // another handler in its place. Bit 15 asks a mode command to step backwards.
-void SendCommand(std::uint32_t command);
+void DeliverCommand(std::uint32_t command);
 void RunFrameCommand(std::uint32_t command);
 using CommandHandler = void (*)(std::uint32_t command);
 // Replaces the command handler and returns the previous one; null restores RunFrameCommand.

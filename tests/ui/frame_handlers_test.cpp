@@ -52,7 +52,7 @@ class FrameHandlersTest : public ShownWindowTest {
     State.Settings.HideStatus = saved_.HideStatus;
     ShownWindowTest::TearDown();
   }
-  static void Command(std::uint32_t command) { SendCommand(command); }
+  static void Command(std::uint32_t command) { DeliverCommand(command); }
   static void Tick() { IdleTimerTick(FrameWindow, IdleTimerId); }
 
   PersistedSettings saved_{};

@@ -21,7 +21,7 @@ class ShownWindowTest : public CalculatorTest {
   void TearDown() override;
 };
 
-// While it lives, the commands sent to the calculator (SendCommand) are recorded and not
+// While it lives, the commands sent to the calculator (DeliverCommand) are recorded and not
 // carried out; everything else happens as usual.
 class CommandRecorder {
  public:
