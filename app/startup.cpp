@@ -20,6 +20,7 @@
 #include "settings/settings_table.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<p
 
 void AskFirstUseQuestion(const char* executablePath) {
   if (State.Settings.FirstUse == 0) return;
-  const int answer = plat::MessageBox(FirstUseText, FirstUseTitle, MessageYesNo | MessageQuestion);
+  const int answer = ShowMessageBox(FirstUseText, FirstUseTitle, MessageYesNo | MessageQuestion);
   // A termination signal closes the question unanswered along with the window: ask again
   // at the next start.
   if (plat::TerminationRequested()) return;

@@ -17,6 +17,7 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ std::string CommandName(const ButtonDef& b) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::SetMessageBoxHook(AnswerEveryBoxOk);
+  SetMessageBoxHook(AnswerEveryBoxOk);
   plat::SetToneHook(Silence);
   plat::InitWindowSystem(argv[0]);
   InstallWindowView();

@@ -17,6 +17,7 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void StartFuzzWindow(int* argc, char*** argv) {
   if (FrameWindow) return;
   InstallWindowView();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::SetMessageBoxHook(AnswerDialog);
+  SetMessageBoxHook(AnswerDialog);
   plat::SetToneHook(Silence);
   plat::InitWindowSystem(argc && argv && *argc > 0 ? (*argv)[0] : "zentally");
   InitCalculatorConstants();

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/calculator_view.h"
-
 namespace plat {
 
 struct Window;  // opaque: one per frame, client, button and field
@@ -99,13 +97,6 @@ void Beep(unsigned frequencyHz, unsigned durationMs);
 // Tests replace the sound output to count tones without waiting for them.
 using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
 void SetToneHook(ToneHook hook);
-
-// A modal message box owned by the desktop; texts are UTF-8, style is MessageStyle bits
-// (core/calculator_view.h). Returns the button chosen.
-MessageAnswer MessageBox(const std::string& text, const std::string& title, std::uint32_t style);
-// Tests answer message boxes through a hook instead of a person; null restores the dialog.
-using MessageBoxHook = MessageAnswer (*)(const std::string& text, const std::string& title, std::uint32_t style);
-void SetMessageBoxHook(MessageBoxHook hook);
 
 // The screen's size in pixels.
 int ScreenWidth();

@@ -6,6 +6,7 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/help_command.h"
+#include "ui/message_box.h"
 
 // A field that does not exist yet (before CreateFrameWindow) takes no text; the field is
 // filled when the calculator shows its model again.
@@ -26,11 +27,11 @@ std::optional<std::string> WindowView::ClipboardText() { return plat::QueryClipb
 bool WindowView::ShowHelp() { return ShowHelpContents(); }
 
 MessageAnswer WindowView::ShowMessage(const std::string& text, const std::string& title, std::uint32_t style) {
-  return plat::MessageBox(text, title, style);
+  return ShowMessageBox(text, title, style);
 }
 
 void WindowView::FatalError(const std::string& text) {
-  plat::MessageBox(text, "Internal Error", MessageOk | MessageError);
+  ShowMessageBox(text, "Internal Error", MessageOk | MessageError);
 }
 
 namespace {

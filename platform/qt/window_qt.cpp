@@ -2,26 +2,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "platform/qt/font_configuration.h"
 
 namespace plat {
-namespace {
-
-MessageBoxHook g_messageBoxHook = nullptr;
-
-}  // namespace
-
 namespace qt {
 
 QtWindow::QtWindow(QWidget* parent, WindowClass cls, std::uint16_t id, std::uint32_t style)
@@ -123,36 +114,6 @@ void PlaceWindow(Hwnd window, int x, int y, int width, int height) {
 
 void Alarm() {
   if (qApp) QApplication::beep();
-}
-
-void SetMessageBoxHook(MessageBoxHook hook) { g_messageBoxHook = hook; }
-
-MessageAnswer MessageBox(const std::string& text, const std::string& title, std::uint32_t style) {
-  if (g_messageBoxHook) return g_messageBoxHook(text, title, style);
-  const bool yesNo = (style & 0x000F) == MessageYesNo;
-  const QString platformName = qApp ? QGuiApplication::platformName() : QString();
-  if (!qApp || platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) {
-    // Nobody can answer a dialog here: say it on the standard error and take the safe answer.
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    return yesNo ? AnswerNo : AnswerOk;
-  }
-  qt::WaitForFontConfiguration();  // the box draws its text through fontconfig
-  QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(QString::fromStdString(text));
-  if (style & MessageError)
-    box.setIcon(QMessageBox::Critical);
-  else if (style & MessageQuestion)
-    box.setIcon(QMessageBox::Question);
-  else if (style & MessageWarning)
-    box.setIcon(QMessageBox::Warning);
-  if (yesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
-  }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
-  return AnswerOk;
 }
 
 int ScreenWidth() {

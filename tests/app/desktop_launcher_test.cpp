@@ -18,6 +18,7 @@
 #include "app/program_object.h"
 #include "platform/xdg_dirs.h"
 #include "platform/window.h"
+#include "ui/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -188,7 +189,7 @@ TEST_F(LauncherTest, FailureIsTheInternalError) {
   Write(notAFolder, "x");
   EXPECT_EXIT(
       {
-        plat::SetMessageBoxHook(PrintMessage);
+        SetMessageBoxHook(PrintMessage);
         setenv("HOME", notAFolder.c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");

@@ -12,6 +12,7 @@
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ class StartupTest : public CalculatorTest {
   void SetUp() override {
     CalculatorTest::SetUp();
     g_asked = {};
-    plat::SetMessageBoxHook(RecordAndAnswerNo);
+    SetMessageBoxHook(RecordAndAnswerNo);
   }
-  void TearDown() override { plat::SetMessageBoxHook(nullptr); }
+  void TearDown() override { SetMessageBoxHook(nullptr); }
 };
 
 TEST_F(StartupTest, RegisterMarksFollowTheLoadedRegisters) {

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ void ProfileTest::SetUp() {
   }
   INIFileName = (folder_ / "zentally.INI").string();
   std::memset(&State, 0, sizeof State);
-  plat::SetMessageBoxHook(PrintMessageBox);
+  SetMessageBoxHook(PrintMessageBox);
   plat::SetWriteStepHook(nullptr);
 }
 
 void ProfileTest::TearDown() {
   plat::SetWriteStepHook(nullptr);
-  plat::SetMessageBoxHook(nullptr);
+  SetMessageBoxHook(nullptr);
   unsetenv(FolderVariable);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

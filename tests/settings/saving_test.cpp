@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   WriteProfile(old);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
-  plat::SetMessageBoxHook(ReportWithoutLimit);
+  SetMessageBoxHook(ReportWithoutLimit);
   for (rlim_t limit : {rlim_t{0}, size / 2, size - 1}) {
     SCOPED_TRACE(limit);
     EXPECT_EXIT(
