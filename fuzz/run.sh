@@ -22,7 +22,6 @@ fi
 ninja -C "$build" -j2 fuzz_targets
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_CACHE_HOME=$build/cache  # the faces the targets resolve are remembered here
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}

@@ -18,7 +18,7 @@ RUN_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-wayland
   libgl-dev libxkbcommon-dev libx11-dev libxcb1-dev
   libinih-dev libasound2-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev libfreetype-dev
+  fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
   libglib2.0-bin
 )
 

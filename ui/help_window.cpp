@@ -3,7 +3,6 @@
 // that the contents page exists. Links between the pages are followed inside the window;
 // links that leave the library (web addresses, mail) are never handed to a browser or shell.
 #include "ui/help_window.h"
-#include "platform/qt/font_configuration.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +22,6 @@ struct HelpWindow {
 };
 
 namespace {
-
-namespace qt = plat::qt;
 
 constexpr int DefaultWidth = 560;
 constexpr int DefaultHeight = 480;
@@ -47,7 +44,6 @@ void FollowLink(HelpWindow& help, const QUrl& link) {
 }
 
 void BuildWindow(HelpWindow& help) {
-  qt::WaitForFontConfiguration();  // the page is drawn through fontconfig
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowTitle(help.title);

@@ -8,11 +8,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/font_configuration.h"
-
 namespace {
-
-namespace qt = plat::qt;
 
 MessageBoxHook g_messageBoxHook = nullptr;
 
@@ -29,7 +25,6 @@ MessageAnswer ShowMessageBox(const std::string& text, const std::string& title, 
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     return yesNo ? AnswerNo : AnswerOk;
   }
-  qt::WaitForFontConfiguration();  // the box draws its text through fontconfig
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));

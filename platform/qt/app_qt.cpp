@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/app.h"
-#include "platform/qt/font_configuration.h"
+#include "platform/qt/face_cache.h"
 
 namespace plat {
 namespace {
@@ -20,7 +20,7 @@ char* g_argv[] = {nullptr, nullptr};
 
 void InitWindowSystem(const char* programName) {
   if (!qApp) {
-    qt::StartFontConfiguration();
+    qt::StartMatchingFaces();
     g_programName = programName && programName[0] ? programName : "zentally";
     g_argc = 1;
     g_argv[0] = g_programName.data();
@@ -38,7 +38,6 @@ int RunMessageLoop() { return QApplication::exec(); }
 void QuitMessageLoop() { QApplication::quit(); }
 
 void EndWindowSystem() {
-  qt::WaitForFontConfiguration();
   delete qApp;
 }
 

@@ -1,24 +1,24 @@
-// Face names resolved to outline fonts through fontconfig, once per name, and the glyphs
-// drawn in them read from the font files.
+// Face names resolved through fontconfig, once per name, and loaded by Qt from the font file
+// fontconfig names. Asking fontconfig directly takes one match; asking Qt for a family
+// would have it list every installed face first.
 #include "platform/qt/face_cache.h"
 
 #include <fontconfig/fontconfig.h>
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QMetaObject>
-#include <QTimer>
-#include <QWidget>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QHash>
+#include <QPointF>
+#include <QString>
+
+#include <locale.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
-#include <vector>
-
-#include "platform/qt/face_memo.h"
-#include "platform/qt/font_configuration.h"
 
 namespace plat::qt {
 namespace {
@@ -41,9 +41,17 @@ constexpr const char* DefaultFace = "Times New Roman";
 constexpr const char* UnknownFaceProbe = "\x01 no face of this name \x01";
 // Faces are changed only by drops; a handful of names is all a run sees.
 constexpr std::size_t MaxCachedFaces = 16;
-// The labels and the display use at most the 256 characters of one code page; a store that
-// somehow grows past this starts again rather than grow without end.
-constexpr qsizetype MaxStoredGlyphs = 512;
+// Most outline fonts have 2048 units per em (TrueType) or 1000 (CFF); loading at the usual
+// one spares resizing the font once loaded.
+constexpr qreal UsualUnitsPerEm = 2048;
+
+// The face fontconfig gives a family name: the upright face of regular weight, outlines only.
+struct FontMatch {
+  QString family;      // the face's own family name
+  bool named = false;  // the face carries the name asked for, rather than standing in for it
+  QString file;
+  int index = 0;  // of the face within its file
+};
 
 std::optional<FontMatch> MatchFamily(const QString& family) {
   FcPattern* pattern = FcPatternCreate();
@@ -66,11 +74,11 @@ std::optional<FontMatch> MatchFamily(const QString& family) {
         FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name) {
       FontMatch m;
       m.family = QString::fromUtf8(reinterpret_cast<const char*>(name));
-      m.file = reinterpret_cast<const char*>(file);
+      m.file = QFile::decodeName(reinterpret_cast<const char*>(file));
       m.index = index;
       for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
         if (name && family.compare(QString::fromUtf8(reinterpret_cast<const char*>(name)), Qt::CaseInsensitive) == 0)
-          m.installed = true;
+          m.named = true;
       }
       found = std::move(m);
     }
@@ -80,45 +88,20 @@ std::optional<FontMatch> MatchFamily(const QString& family) {
   return found;
 }
 
-// Resolves names through fontconfig, on whichever thread holds it; the configuration's
-// catch-all family is asked for once.
-class FontconfigResolver {
- public:
-  // The face of a family that is installed or that the configuration substitutes on
-  // purpose; none when the name would only reach the catch-all face. For SerifMemoKey, the
-  // default face when that is known, else the configuration's serif face.
-  Resolution Resolve(const QString& key) {
-    if (key == SerifMemoKey) {
-      if (Resolution known = Known(QString::fromLatin1(DefaultFace))) return known;
-      return MatchFamily(QStringLiteral("serif"));
-    }
-    return Known(key);
+// The face at a pixel size of its units per em. QRawFont reads the first face of a file; a
+// later face of a collection is found through Qt's font database instead.
+QRawFont Load(const FontMatch& match) {
+  QRawFont font;
+  if (match.index == 0) {
+    font.loadFromFile(match.file, UsualUnitsPerEm, QFont::PreferNoHinting);
+  } else {
+    QFont named(match.family);
+    named.setHintingPreference(QFont::PreferNoHinting);
+    font = QRawFont::fromFont(named);
   }
-
- private:
-  Resolution Known(const QString& family) {
-    std::optional<FontMatch> match = MatchFamily(family);
-    if (!match) return std::nullopt;
-    if (!match->installed) {
-      if (!catchAllFamily_) {
-        const auto catchAll = MatchFamily(QString::fromLatin1(UnknownFaceProbe));
-        catchAllFamily_ = catchAll ? catchAll->family : QString();
-      }
-      if (match->family == *catchAllFamily_) return std::nullopt;
-    }
-    return match;
-  }
-
-  std::optional<QString> catchAllFamily_;
-};
-
-// What the thread that loads the configuration at start resolves for the first face: the
-// serif face, and the resolver that knows the catch-all. Read only after that thread is joined.
-struct PreparedFaces {
-  std::optional<FontconfigResolver> resolver;
-  Resolution serif;
-};
-PreparedFaces g_prepared;
+  if (font.isValid() && font.pixelSize() != font.unitsPerEm()) font.setPixelSize(font.unitsPerEm());
+  return font;
+}
 
 // The name as faces are known by: trimmed, empty as the default face, old names mapped.
 QString FaceKey(std::string_view faceName) {
@@ -130,211 +113,146 @@ QString FaceKey(std::string_view faceName) {
   return name;
 }
 
-void ScheduleFaceCheck();
+// Matches names through fontconfig; the configuration's catch-all family is asked for once.
+class Matcher {
+ public:
+  // The face of a family that is installed or that the configuration substitutes on purpose;
+  // none when the name would only reach the catch-all face.
+  std::optional<FontMatch> Known(const QString& family) {
+    std::optional<FontMatch> match = MatchFamily(family);
+    if (!match || match->named) return match;
+    if (!catchAllFamily_) {
+      const std::optional<FontMatch> catchAll = MatchFamily(QString::fromLatin1(UnknownFaceProbe));
+      catchAllFamily_ = catchAll ? catchAll->family : QString();
+    }
+    if (match->family == *catchAllFamily_) return std::nullopt;
+    return match;
+  }
+
+  // The face behind every face: the default face when that is known, else whatever the
+  // configuration calls serif.
+  std::optional<FontMatch> Serif() {
+    std::optional<FontMatch> serif = Known(QString::fromLatin1(DefaultFace));
+    return serif ? serif : MatchFamily(QStringLiteral("serif"));
+  }
+
+ private:
+  std::optional<QString> catchAllFamily_;
+};
+
+// fontconfig reads its configuration files on first use, most of what a first face costs,
+// and the serif face takes two matches more. None of it needs the window system, so a thread
+// does it while the application object connects to the display, and the first face takes its
+// answers (without the thread the first paint comes 12 to 16% later: bench/NOTES.md). Qt's
+// own text may use fontconfig at the same time: fontconfig loads one configuration, safely,
+// for all threads. The thread reads the numbers in the configuration in a C locale of its
+// own, untouched by the application object setting the process's locale meanwhile.
+struct EarlyMatch {
+  Matcher matcher;
+  std::optional<std::optional<FontMatch>> serif;  // set once the thread has matched it
+  std::jthread thread;  // declared last: joined (at exit too) before the answers go
+};
+EarlyMatch g_early;
+
+void MatchSerifEarly() {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const locale_t previous = c ? uselocale(c) : locale_t{};
+  g_early.serif = g_early.matcher.Serif();
+  if (c) {
+    uselocale(previous);
+    freelocale(c);
+  }
+}
 
 class FaceCache {
  public:
-  bool dropRegistered = false;
-
-  FaceCache() : memo_(FaceMemo::DefaultPath()) {}
+  FaceCache() {
+    if (g_early.thread.joinable()) g_early.thread.join();
+    if (g_early.serif) {
+      matcher_ = std::move(g_early.matcher);
+      serif_ = *g_early.serif ? Load(**g_early.serif) : QRawFont();
+      g_early.serif.reset();
+    }
+  }
 
   ResolvedFace Resolve(std::string_view faceName) {
     std::string key(faceName);
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second;
-    if (faces_.size() >= MaxCachedFaces) faces_.clear();
+    if (faces_.size() >= MaxCachedFaces) {
+      faces_.clear();
+      advances_.clear();
+    }
     return faces_.emplace(std::move(key), Build(FaceKey(faceName))).first->second;
   }
 
-  // The names this run took from the memo and has not yet asked fontconfig about.
-  std::vector<QString> TakeUnchecked() { return std::exchange(unchecked_, {}); }
-
-  // fontconfig's answers for names taken from the memo. Where one differs, the memo learns
-  // it and every face is resolved again; true when anything must be drawn again.
-  bool ApplyChecked(const std::vector<std::pair<QString, Resolution>>& answers) {
-    bool changed = false;
-    for (const auto& [key, answer] : answers) {
-      const auto it = resolutions_.find(key);
-      if (it != resolutions_.end() && !SameResolution(it->second, answer)) changed = true;
-      resolutions_[key] = answer;
-      memo_.Remember(key, answer);
-    }
-    memo_.Save();
-    if (changed) {
-      faces_.clear();
-      stores_.clear();
-    }
-    return changed;
+  qreal DesignAdvance(const QRawFont& font, quint32 glyph) {
+    QHash<quint32, qreal>& known = advances_[font];
+    const auto it = known.constFind(glyph);
+    if (it != known.constEnd()) return *it;
+    QPointF advance;
+    font.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
+    known.insert(glyph, advance.x());
+    return advance.x();
   }
 
  private:
-  ResolvedFace Build(const QString& key) {
+  ResolvedFace Build(const QString& name) {
+    if (!serif_) {
+      const std::optional<FontMatch> serif = matcher_.Serif();
+      serif_ = serif ? Load(*serif) : QRawFont();
+    }
     ResolvedFace face;
-    face.fallback = StoreFor(ResolutionOf(SerifMemoKey));
+    face.fallback = *serif_;
     // The serif face is the default face whenever that is known: the same font, the same glyphs.
-    if (key.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) face.primary = StoreFor(ResolutionOf(key));
-    if (!face.primary) face.primary = face.fallback;
-    memo_.Save();  // what fontconfig answered for this face, in one write
+    if (name.compare(QLatin1String(DefaultFace), Qt::CaseInsensitive) != 0) {
+      if (const std::optional<FontMatch> known = matcher_.Known(name)) face.primary = Load(*known);
+    }
+    if (!face.primary.isValid()) face.primary = face.fallback;
     return face;
   }
 
-  // From this run's answers, else from the memo (checked with fontconfig after the paint),
-  // else from fontconfig, whose answer the memo then keeps for the next start (Build saves it).
-  Resolution ResolutionOf(const QString& key) {
-    const auto known = resolutions_.find(key);
-    if (known != resolutions_.end()) return known->second;
-    if (!memoLoaded_) {
-      memo_.Load();
-      memoLoaded_ = true;
-    }
-    if (std::optional<Resolution> remembered = memo_.Find(key)) {
-      unchecked_.push_back(key);
-      ScheduleFaceCheck();
-      return resolutions_[key] = *remembered;
-    }
-    WaitForFontConfiguration();
-    if (!resolver_) {
-      resolver_ = g_prepared.resolver ? std::move(g_prepared.resolver) : std::optional<FontconfigResolver>(std::in_place);
-      g_prepared.resolver.reset();
-    }
-    Resolution answer;
-    if (key == SerifMemoKey && g_prepared.serif) {
-      answer = std::exchange(g_prepared.serif, std::nullopt);
-    } else {
-      answer = resolver_->Resolve(key);
-    }
-    memo_.Remember(key, answer);
-    return resolutions_[key] = answer;
-  }
-
-  // One store for each face of a file, opened once.
-  std::shared_ptr<GlyphStore> StoreFor(const Resolution& resolution) {
-    if (!resolution) return nullptr;
-    const std::string key = resolution->file + '\n' + std::to_string(resolution->index);
-    const auto it = stores_.find(key);
-    if (it != stores_.end()) return it->second;
-    if (!freeType_) freeType_ = OpenFreeTypeLibrary();
-    std::unique_ptr<FontFile> file = FontFile::Open(freeType_, resolution->file, resolution->index);
-    std::shared_ptr<GlyphStore> store = file ? std::make_shared<GlyphStore>(resolution->family, resolution->file, std::move(file)) : nullptr;
-    if (stores_.size() < MaxCachedFaces * 2) stores_.emplace(key, store);
-    return store;
-  }
-
-  FaceMemo memo_;
-  bool memoLoaded_ = false;
-  std::optional<FontconfigResolver> resolver_;
-  std::map<QString, Resolution> resolutions_;
-  std::vector<QString> unchecked_;
+  Matcher matcher_;
   std::map<std::string, ResolvedFace> faces_;
-  std::map<std::string, std::shared_ptr<GlyphStore>> stores_;
-  std::shared_ptr<FreeTypeLibrary> freeType_;  // the faces' files are read through it
+  std::optional<QRawFont> serif_;
+  // Qt loads a glyph again for every advance asked of a QRawFont; the labels ask for the
+  // same few dozen again at every paint.
+  QHash<QRawFont, QHash<quint32, qreal>> advances_;
 };
 
-// Platform-wide, created on first use and emptied when the application object goes.
-std::unique_ptr<FaceCache> g_faceCache;
+// Platform-wide, created on first use and deleted when the application object goes: no font
+// outlives Qt's font engines. A program that ends with the application object still there
+// leaves the cache to the end of the process, as Qt's fonts cannot be released once Qt's
+// per-thread data is gone.
+FaceCache* g_faceCache = nullptr;
 
-void DropFaceCache() { g_faceCache.reset(); }
+void DropFaceCache() {
+  delete g_faceCache;
+  g_faceCache = nullptr;
+}
 
 FaceCache& Cache() {
-  if (!g_faceCache) g_faceCache = std::make_unique<FaceCache>();
+  if (!g_faceCache) {
+    g_faceCache = new FaceCache;
+    qAddPostRoutine(DropFaceCache);
+  }
   return *g_faceCache;
-}
-
-// Once the window has been drawn from the memo, fontconfig is asked the same questions in
-// the font thread; a different answer is taken in and the windows are drawn again.
-void CheckFaces() {
-  if (!g_faceCache) return;
-  std::vector<QString> keys = g_faceCache->TakeUnchecked();
-  if (keys.empty()) return;
-  RunFontJob([keys = std::move(keys)] {
-    FontconfigResolver resolver;
-    std::vector<std::pair<QString, Resolution>> answers;
-    for (const QString& key : keys) answers.emplace_back(key, resolver.Resolve(key));
-    QMetaObject::invokeMethod(
-        qApp,
-        [answers = std::move(answers)] {
-          if (!g_faceCache || !g_faceCache->ApplyChecked(answers)) return;
-          for (QWidget* window : QApplication::topLevelWidgets()) window->update();
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void ScheduleFaceCheck() {
-  static bool scheduled = false;
-  if (scheduled || !qApp) return;
-  scheduled = true;
-  QTimer::singleShot(0, qApp, [] {
-    scheduled = false;
-    CheckFaces();
-  });
 }
 
 }  // namespace
 
-GlyphStore::GlyphStore(QString family, std::string path, std::unique_ptr<FontFile> file)
-    : family_(std::move(family)), path_(std::move(path)), file_(std::move(file)) {}
-
-quint32 GlyphStore::IndexOf(char32_t ch) {
-  const auto known = indexes_.constFind(ch);
-  if (known != indexes_.constEnd()) return *known;
-  if (indexes_.size() >= MaxStoredGlyphs) indexes_.clear();
-  const quint32 index = file_->IndexOf(ch);
-  indexes_.insert(ch, index);
-  return index;
+void StartMatchingFaces() {
+  if (!g_faceCache && !g_early.thread.joinable() && !g_early.serif) g_early.thread = std::jthread(MatchSerifEarly);
 }
 
-FaceGlyph GlyphStore::Glyph(char32_t ch) {
-  FaceGlyph g;
-  g.valid = true;
-  g.index = IndexOf(ch);
-  g.unitsPerEm = file_->UnitsPerEm();
-  auto it = glyphs_.constFind(g.index);
-  if (it == glyphs_.constEnd()) {
-    if (glyphs_.size() >= MaxStoredGlyphs) glyphs_.clear();
-    Loaded loaded;
-    // A glyph that does not load is drawn as nothing, and measured as nothing.
-    if (!file_->Load(g.index, loaded.advanceUnits, loaded.outline)) loaded = Loaded{};
-    it = glyphs_.insert(g.index, std::move(loaded));
-  }
-  g.advanceUnits = it->advanceUnits;
-  g.outline = it->outline;
-  return g;
-}
+ResolvedFace ResolveFace(std::string_view faceName) { return Cache().Resolve(faceName); }
 
-void PrepareFaces() {
-  g_prepared.resolver.emplace();
-  g_prepared.serif = g_prepared.resolver->Resolve(SerifMemoKey);
-}
+qreal DesignAdvance(const QRawFont& font, quint32 glyph) { return Cache().DesignAdvance(font, glyph); }
 
-bool FacesRemembered() { return QFileInfo::exists(FaceMemo::DefaultPath()); }
-
-void ForgetFaces() {
-  WaitForFontConfiguration();
-  g_faceCache.reset();
-}
-
-ResolvedFace ResolveFace(std::string_view faceName) {
-  FaceCache& cache = Cache();
-  if (!cache.dropRegistered) {
-    // No face outlives the application object.
-    cache.dropRegistered = true;
-    qAddPostRoutine(DropFaceCache);
-  }
-  return cache.Resolve(faceName);
-}
-
-GlyphStore* FaceForCharacter(const ResolvedFace& face, char32_t ch) {
-  GlyphStore* primary = face.primary.get();
-  GlyphStore* fallback = face.fallback.get();
-  if (!primary) return fallback;
-  if (primary->HasCharacter(ch) || !fallback || !fallback->HasCharacter(ch)) return primary;
-  return fallback;
-}
-
-FaceGlyph GlyphForCharacter(const ResolvedFace& face, char32_t ch) {
-  GlyphStore* store = FaceForCharacter(face, ch);
-  return store ? store->Glyph(ch) : FaceGlyph{};
+const QRawFont& FontForCharacter(const ResolvedFace& face, char32_t ch) {
+  const auto code = static_cast<uint>(ch);
+  if (face.primary.supportsCharacter(code) || !face.fallback.supportsCharacter(code)) return face.primary;
+  return face.fallback;
 }
 
 }  // namespace plat::qt

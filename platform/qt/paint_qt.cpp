@@ -1,10 +1,11 @@
 // Presentation spaces on QPainter: lower-left coordinates, a four-entry palette, outline
 // glyphs scaled to a glyph box whose width and height are set independently.
 #include <QColor>
-#include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
+#include <QPointF>
+#include <QRawFont>
 #include <QTransform>
 #include <QWidget>
 
@@ -34,21 +35,34 @@ QRect ToQt(const PresSpace& ps, const Rect& r) {
   return QRect(r.left, ps.height - r.top, r.right - r.left, r.top - r.bottom);
 }
 
-// The glyph of a character in the face that has it, loaded from the face only the first time.
-qt::FaceGlyph GlyphOf(PresSpace& ps, char32_t ch) {
+// A character's glyph in the font of the face that has it.
+struct Glyph {
+  const QRawFont* font = nullptr;  // null when no face could be loaded
+  quint32 index = 0;
+};
+
+Glyph GlyphOf(PresSpace& ps, char32_t ch) {
   if (!ps.faceSelected) {
     ps.face = qt::ResolveFace({});
     ps.faceSelected = true;
   }
-  return qt::GlyphForCharacter(ps.face, ch);
+  Glyph g;
+  const QRawFont& font = qt::FontForCharacter(ps.face, ch);
+  if (!font.isValid()) return g;
+  g.font = &font;
+  const QString text = QString::fromUcs4(&ch, 1);  // two QChars past the first plane
+  quint32 indexes[2] = {};
+  int count = 2;
+  if (font.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), indexes, &count)) g.index = indexes[0];
+  return g;
 }
 
 // Pixels per font unit across and up at the current glyph box.
-qreal ScaleX(const PresSpace& ps, const qt::FaceGlyph& g) {
-  return static_cast<qreal>(ps.boxWidth) / FixedOne / g.unitsPerEm;
+qreal ScaleX(const PresSpace& ps, const Glyph& g) {
+  return static_cast<qreal>(ps.boxWidth) / FixedOne / g.font->unitsPerEm();
 }
-qreal ScaleY(const PresSpace& ps, const qt::FaceGlyph& g) {
-  return static_cast<qreal>(ps.boxHeight) / FixedOne / g.unitsPerEm;
+qreal ScaleY(const PresSpace& ps, const Glyph& g) {
+  return static_cast<qreal>(ps.boxHeight) / FixedOne / g.font->unitsPerEm();
 }
 
 }  // namespace
@@ -106,39 +120,33 @@ void SetGlyphBox(Hps ps, Fixed width, Fixed height) {
 
 TextBox QueryTextBox(Hps ps, char32_t glyph) {
   if (!ps) return {};
-  const qt::FaceGlyph g = GlyphOf(*ps, glyph);
+  const Glyph g = GlyphOf(*ps, glyph);
   TextBox box;
   box.height = static_cast<int>((ps->boxHeight + FixedOne / 2) / FixedOne);
-  if (g.valid) box.width = qRound(g.advanceUnits * ScaleX(*ps, g));
+  if (g.font) box.width = qRound(qt::DesignAdvance(*g.font, g.index) * ScaleX(*ps, g));
   return box;
 }
 
 void DrawGlyph(Hps ps, char32_t glyph, int x, int baselineY, GlyphAlign align) {
   if (!ps) return;
-  const qt::FaceGlyph g = GlyphOf(*ps, glyph);
-  if (!g.outline || ps->boxWidth == 0 || ps->boxHeight == 0) return;
+  const Glyph g = GlyphOf(*ps, glyph);
+  if (!g.font || ps->boxWidth == 0 || ps->boxHeight == 0) return;
   const qreal sx = ScaleX(*ps, g);
   const qreal sy = ScaleY(*ps, g);
   qreal left = x;
-  if (align == GlyphAlign::Centre) left -= g.advanceUnits * sx / 2;
-  const qreal top = ps->height - baselineY;
-  if (ps->painter.transform().isIdentity()) {
-    // Rendered by FreeType at device resolution and put down pixel for pixel.
-    const qreal ratio = ps->painter.device()->devicePixelRatioF();
-    QPoint at;
-    QImage image = g.outline->Render(sx * ratio, sy * ratio, left * ratio, top * ratio,
-                                    ps->palette[InkEntry].rgb(), at);
-    if (!image.isNull()) {
-      image.setDevicePixelRatio(ratio);
-      ps->painter.drawImage(QPointF(at.x() / ratio, at.y() / ratio), image);
-      return;
-    }
-  }
-  // Outlines come in font units with y down from the baseline, as Qt draws.
-  QTransform place;
-  place.translate(left, top);
-  place.scale(sx, sy);
-  ps->painter.fillPath(place.map(g.Path()), ps->palette[InkEntry]);
+  if (align == GlyphAlign::Centre) left -= qt::DesignAdvance(*g.font, g.index) * sx / 2;
+  // The font is at a pixel size of its units per em: scaled down to the glyph box, Qt renders
+  // the outline at device resolution (and caches it), or fills it as a path when it is large.
+  QGlyphRun run;
+  run.setRawFont(*g.font);
+  run.setGlyphIndexes({g.index});
+  run.setPositions({QPointF(0, 0)});
+  const QTransform window = ps->painter.transform();
+  ps->painter.translate(left, ps->height - baselineY);
+  ps->painter.scale(sx, sy);
+  ps->painter.setPen(ps->palette[InkEntry]);
+  ps->painter.drawGlyphRun(QPointF(0, 0), run);
+  ps->painter.setTransform(window);
 }
 
 void DrawLine(Hps ps, int x1, int y1, int x2, int y2) {

@@ -20,7 +20,6 @@
 #include "platform/palettes.h"
 #include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
-#include "platform/qt/font_configuration.h"
 
 namespace plat {
 namespace {
@@ -154,7 +153,6 @@ QWidget* BuildColorPalette(QWidget* owner) {
 QWidget* BuildFontPalette(QWidget* owner) {
   QWidget* w = NewPaletteWindow(owner, FontPaletteName, QStringLiteral("Fonts"),
                                 QStringLiteral("Drag a face onto the calculator to use it on every control."));
-  qt::WaitForFontConfiguration();
   auto* list = new FaceList(w);
   // The faces fontconfig offers, asked for only now that the palette is wanted.
   for (const QString& family : QFontDatabase::families()) {

@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("XDG_CACHE_HOME", ZENTALLY_TEST_CACHE, 1);
   // Death tests fork; the thread-safe style re-executes the binary, which Qt prefers.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   plat::InitWindowSystem(argv[0]);

@@ -33,9 +33,11 @@ std::string ConfiguredFamily(const std::string& name) {
 
 std::string ResolvedFamily(const char* name) {
   const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
-  if (!face.primary) return "(none)";
-  EXPECT_GT(face.primary->UnitsPerEm(), 0) << name;
-  return face.primary->Family().toStdString();
+  if (!face.primary.isValid()) return "(none)";
+  // At a pixel size of its units per em: advances and outlines in font units.
+  EXPECT_GT(face.primary.unitsPerEm(), 0) << name;
+  EXPECT_EQ(face.primary.pixelSize(), face.primary.unitsPerEm()) << name;
+  return face.primary.familyName().toStdString();
 }
 
 // The faces the test dependencies install answer to their own names; other names take the
@@ -78,7 +80,7 @@ TEST(FaceCache, EveryLabelGlyphHasAnOutline) {
   for (const char* name : {"Times New Roman", "Courier", "No Such Face At All"}) {
     const plat::qt::ResolvedFace face = plat::qt::ResolveFace(name);
     for (const char32_t ch : glyphs)
-      EXPECT_TRUE(plat::qt::FaceForCharacter(face, ch)->HasCharacter(ch))
+      EXPECT_TRUE(plat::qt::FontForCharacter(face, ch).supportsCharacter(static_cast<uint>(ch)))
           << name << " U+" << std::hex << static_cast<unsigned>(ch);
   }
 }
