@@ -1,5 +1,5 @@
 // The frame on the desktop: outer rectangles in lower-left screen coordinates, the restore
-// rectangle across maximise and minimise, the notices the frame procedure gets, timers and
+// rectangle across maximise and minimise, the notices the frame's change handler gets, timers and
 // the close that ends the message loop. Offscreen, Qt frames a window with a 2-pixel border.
 #include <gtest/gtest.h>
 
