@@ -54,16 +54,9 @@ void StartFuzzWindow(int* argc, char*** argv) {
 }
 
 void ResetWindowForInput(const FuzzModes& modes) {
-  State.Settings.EntryMode = modes.entry;
-  State.Settings.DisplayMode = modes.display;
-  State.Settings.AngleMode = modes.angle;
-  State.Settings.Decimals = modes.decimals;
-  for (double& r : State.Settings.Registers) r = EmptyValue;
-  UpdateRegisterMarks();
+  // Every button back to its colour category alone; the calculator's reset then sets its marks.
   for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
-  ResetCalculator();
-  SetFieldText(StatusField, "");
-  ShowModeNames();
+  ResetForInput(modes);
 }
 
 void SendWindowCommand(std::uint32_t command) {
