@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "core/utf8.h"
+
 namespace {
 
 // Characters that force an argument into double quotes. '=' and '%' are not reserved, but
@@ -13,30 +15,6 @@ namespace {
 constexpr std::string_view ReservedCharacters = " \t\n\r\"'\\><~|&;$*?#()`=";
 // Characters escaped with a backslash inside the double quotes.
 constexpr std::string_view QuoteEscaped = "\"`$\\";
-
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t c = 0;
-    char32_t smallest = 0;
-    if (b0 < 0x80) { ++i; continue; }
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; smallest = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; smallest = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; smallest = 0x10000; }
-    else return false;
-    if (i + extra >= s.size()) return false;  // cut short at the end
-    for (int k = 1; k <= extra; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      c = (c << 6) | (b & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 bool HasUnwritableControl(std::string_view s) {
   for (char c : s) {

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "app/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 #include "settings/settings.h"
 
 namespace fs = std::filesystem;

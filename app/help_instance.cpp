@@ -4,7 +4,7 @@
 
 #include "app/file_names.h"
 #include "ui/help_command.h"
-#include "platform/help.h"
+#include "ui/help_window.h"
 #include "zentally_install_dirs.h"  // generated: where the installed program keeps its data
 
 namespace fs = std::filesystem;
@@ -43,5 +43,5 @@ fs::path FindProgramHelpLibrary() {
 void CreateHelpInstance() {
   const fs::path library = FindProgramHelpLibrary();
   if (library.empty()) return;
-  HelpInstance = plat::CreateHelpWindow(HelpTitle, library.string());
+  HelpInstance = CreateHelpWindow(HelpTitle, library.string());
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 
 // Puts a launcher for the calculator on the user's desktop and in the applications menu,
 // with its icon; an existing launcher is replaced. Reports "Unable to create program object."

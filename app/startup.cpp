@@ -22,6 +22,7 @@
 #include "ui/controls.h"
 #include "ui/tape.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -56,12 +57,12 @@ plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<p
 
 void AskFirstUseQuestion(const char* executablePath) {
   if (State.Settings.FirstUse == 0) return;
-  const int answer = plat::MessageBox(FirstUseText, FirstUseTitle, plat::MB_YESNO | plat::MB_ICONQUESTION);
+  const int answer = ShowMessageBox(FirstUseText, FirstUseTitle, MessageYesNo | MessageQuestion);
   // A termination signal closes the question unanswered along with the window: ask again
   // at the next start.
   if (plat::TerminationRequested()) return;
   // A launcher that cannot be made ends the program here, so the question comes again.
-  if (answer == plat::MBID_YES) CreateProgramObject(executablePath);
+  if (answer == AnswerYes) CreateProgramObject(executablePath);
   State.Settings.FirstUse = 0;
 }
 
@@ -118,7 +119,7 @@ int RunCalculator(int argc, char** argv) {
   FrameWindow = nullptr;
   if (options.SaveOnExit) {
     if (SettingsChanged()) PrepareProfileFolder();
-    SaveSettings();
+    SaveSettings(plat::WriteFileAtomically);
   }
   plat::EndWindowSystem();
   return 0;

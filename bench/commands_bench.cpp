@@ -17,10 +17,11 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
-int AnswerOk(const std::string&, const std::string&, std::uint32_t) { return plat::MBID_OK; }
+MessageAnswer AnswerEveryBoxOk(const std::string&, const std::string&, std::uint32_t) { return AnswerOk; }
 void Silence(unsigned, unsigned) {}
 
 void Run(CommandId command) {
@@ -101,7 +102,7 @@ std::string CommandName(const ButtonDef& b) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::SetMessageBoxHook(AnswerOk);
+  SetMessageBoxHook(AnswerEveryBoxOk);
   plat::SetToneHook(Silence);
   plat::InitWindowSystem(argv[0]);
   InstallWindowView();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "settings/profile.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ void BM_ProfileLoad(benchmark::State& state) {
   const ProfileFile file(state.range(0));
   for (auto _ : state) {
     OpenINIFile(file.Path());
-    CloseINIFile();
+    CloseINIFile(nullptr);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.Bytes()));
 }
@@ -88,7 +89,7 @@ void BM_ProfileLoadAndSave(benchmark::State& state) {
   for (auto _ : state) {
     OpenINIFile(file.Path());
     WriteProgramItems();
-    CloseINIFile();
+    CloseINIFile(plat::WriteFileAtomically);
     state.PauseTiming();
     file.Restore();  // the next round starts from the generated profile again
     state.ResumeTiming();

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/utf8.h"
+
 const char32_t Cp437ToUnicode[256] = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -39,47 +41,6 @@ const char32_t Cp437ToUnicode[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 character at s[i]; advances i. Malformed input gives U+FFFD.
-char32_t NextUtf8(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  int extra = 0;
-  char32_t c = 0;
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; }
-  else return 0xFFFD;
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size()) return 0xFFFD;
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (b & 0x3F);
-    ++i;
-  }
-  // Overlong forms ("\xc0\x80" for NUL, "\xc0\xae" for '.'), surrogates and values past
-  // U+10FFFF are malformed: they must not sneak a plain ASCII byte in.
-  constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0xFFFD;
-  return c;
-}
-
-}  // namespace
-
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -97,7 +58,7 @@ std::string Utf8ToCp437(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const char32_t c = NextUtf8(utf8, i);
+    const char32_t c = DecodeUtf8(utf8, i).value_or(0xFFFD);  // malformed: no byte of the page
     if (c < 0x80) {
       out += static_cast<char>(c);
       continue;

@@ -107,6 +107,27 @@ constexpr CommandAction CommandTable[] = {
     // User1 and User2 have no action: they report "Invalid function" like any unknown command.
 };
 
+constexpr bool HasNoAction(CommandId command) {
+  return IsDigitCommand(command) || command == CmdUser1 || command == CmdUser2;
+}
+
+// Every command of AllCommands has one row, apart from the digits and the two user commands;
+// no row names a command outside AllCommands.
+constexpr bool OneActionPerCommand() {
+  for (CommandId command : AllCommands) {
+    int rows = 0;
+    for (const CommandAction& action : CommandTable) rows += action.command == command ? 1 : 0;
+    if (rows != (HasNoAction(command) ? 0 : 1)) return false;
+  }
+  for (const CommandAction& action : CommandTable) {
+    bool listed = false;
+    for (CommandId command : AllCommands) listed = listed || command == action.command;
+    if (!listed) return false;
+  }
+  return true;
+}
+static_assert(OneActionPerCommand(), "each command but the digits and User1/User2 has exactly one action");
+
 const CommandAction* FindAction(CommandId command) {
   for (const CommandAction& action : CommandTable) {
     if (action.command == command) return &action;

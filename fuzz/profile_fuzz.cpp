@@ -22,6 +22,7 @@
 #include "settings/settings.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Make the settings differ from what was read, so that every item is written.
   State.Settings = loaded;
   State.Snapshot.FirstUse = ~loaded.FirstUse;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   if (!SameSettings(loaded, State.Settings)) {
     ReportDifference(loaded, State.Settings);

@@ -10,23 +10,25 @@
 #include "core/state.h"
 #include "core/modes.h"
 #include "core/registers.h"
+#include "ui/window_handlers.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
+#include "ui/message_box.h"
 
 namespace {
 
 // No one answers dialogs here. An internal error ends the program (without a word that the
 // fuzzer could see), so it is turned into a crash that the fuzzer records with its input.
-int AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
+MessageAnswer AnswerDialog(const std::string& text, const std::string& title, std::uint32_t style) {
   if (title == "Internal Error") {
     std::fprintf(stderr, "internal error reached: %s\n", text.c_str());
     std::abort();
   }
-  return (style & 0x000F) == plat::MB_YESNO ? plat::MBID_NO : plat::MBID_OK;
+  return (style & 0x000F) == MessageYesNo ? AnswerNo : AnswerOk;
 }
 void Silence(unsigned, unsigned) {}
 
@@ -36,7 +38,7 @@ void StartFuzzWindow(int* argc, char*** argv) {
   if (FrameWindow) return;
   InstallWindowView();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::SetMessageBoxHook(AnswerDialog);
+  SetMessageBoxHook(AnswerDialog);
   plat::SetToneHook(Silence);
   plat::InitWindowSystem(argc && argv && *argc > 0 ? (*argv)[0] : "zentally");
   InitCalculatorConstants();
@@ -52,18 +54,11 @@ void StartFuzzWindow(int* argc, char*** argv) {
 }
 
 void ResetWindowForInput(const FuzzModes& modes) {
-  State.Settings.EntryMode = modes.entry;
-  State.Settings.DisplayMode = modes.display;
-  State.Settings.AngleMode = modes.angle;
-  State.Settings.Decimals = modes.decimals;
-  for (double& r : State.Settings.Registers) r = EmptyValue;
-  UpdateRegisterMarks();
+  // Every button back to its colour category alone; the calculator's reset then sets its marks.
   for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
-  ResetCalculator();
-  SetFieldText(StatusField, "");
-  ShowModeNames();
+  ResetForInput(modes);
 }
 
 void SendWindowCommand(std::uint32_t command) {
-  plat::SendMsg(FrameWindow, plat::WM_COMMAND, static_cast<plat::MsgParam>(command & 0xFFFF), 0);
+  DeliverCommand(command & 0xFFFF);
 }

@@ -18,5 +18,5 @@ void StartFuzzWindow(int* argc, char*** argv);
 // the modes.
 void ResetWindowForInput(const FuzzModes& modes);
 
-// The way a click or an accelerator reaches the calculator: WM_COMMAND to the frame.
+// The way a click or an accelerator reaches the calculator: DeliverCommand.
 void SendWindowCommand(std::uint32_t command);

@@ -14,6 +14,7 @@
 #include "fuzz/window_fuzz_support.h"
 #include "platform/qt/qt_window.h"
 #include "ui/controls.h"
+#include "ui/window_handlers.h"
 
 namespace {
 
@@ -64,14 +65,13 @@ void TypeCharacter(std::uint8_t c, std::uint8_t flags) {
   SendKey(ch.toUpper().unicode(), modifiers, QString(ch));
 }
 
-// A click on a keypad button through its own procedure, as the mouse gives it.
+// A click on a keypad button through its mouse handler, as the mouse gives it.
 void Click(std::uint8_t which, bool rightButton) {
   plat::Hwnd button = ControlWindow(ButtonTable[which % ButtonCount].command);
   const plat::Rect r = plat::QueryWindowRect(button);
-  const plat::MsgParam x = r.right / 2;
-  const plat::MsgParam y = r.top / 2;
-  plat::SendMsg(button, rightButton ? plat::WM_BUTTON2DOWN : plat::WM_BUTTON1DOWN, x, y);
-  plat::SendMsg(button, rightButton ? plat::WM_BUTTON2UP : plat::WM_BUTTON1UP, x, y);
+  const plat::MouseButton mouse = rightButton ? plat::MouseButton::Right : plat::MouseButton::Left;
+  ButtonMouse(button, plat::MouseEvent{plat::MouseAction::Down, mouse, r.right / 2, r.top / 2});
+  ButtonMouse(button, plat::MouseEvent{plat::MouseAction::Up, mouse, r.right / 2, r.top / 2});
 }
 
 }  // namespace

@@ -214,4 +214,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, const 
   return true;
 }
 
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomically(path, bytes, WriteOptions{});
+}
+
 }  // namespace plat

@@ -41,7 +41,9 @@ constexpr mode_t RegularMode = 0644;
 // written. One that a killed writer left behind is removed by the next write of the same
 // path: a temporary file that nobody holds locked is stale. A temporary of a writer still
 // at work, in this process or another one, is never touched.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteOptions& options);
+// The same with the default options; its address is the profile's writer (settings/profile.h).
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Makes a write beyond the file size limit (ulimit -f) fail with EFBIG, which the writer
 // reports as it reports a full disk, instead of killing the process with SIGXFSZ half-way.

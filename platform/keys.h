@@ -1,6 +1,5 @@
-// Keys as the window procedures see them (the record carried by WM_CHAR) and the frame's
-// accelerator table, which turns matching keys into WM_COMMAND before any procedure sees
-// them. No Qt type appears here.
+// Keys as the frame's key handler sees them, and accelerator tables that turn matching keys
+// into commands. No Qt type appears here.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +9,7 @@
 
 namespace plat {
 
-// What a WM_CHAR carries: any combination of these.
+// What a key record carries: any combination of these.
 enum KeyFlag : std::uint16_t {
   KC_CHAR = 0x0001,        // character holds the typed character
   KC_VIRTUALKEY = 0x0002,  // virtualKey names the key
@@ -99,7 +98,7 @@ struct AccelEntry {
   AccelKind kind;
   std::uint8_t modifiers;  // AccelModifier bits
   std::uint32_t key;       // character code, VirtualKey value or scan code
-  std::uint16_t command;   // the WM_COMMAND it produces
+  std::uint16_t command;   // the command it produces
 };
 
 // The first entry of the table that the key matches, or null. A key release matches nothing.
@@ -108,9 +107,9 @@ struct AccelEntry {
 // already tells it ("+" is Shift+= on one keyboard and a key of its own on another).
 const AccelEntry* FindAccelerator(const AccelEntry* table, std::size_t count, const KeyEvent& key);
 
-// The frame's accelerator table: while the frame is active, a key that matches an entry is
-// sent to it as WM_COMMAND with the entry's command instead of WM_CHAR. The table is not
-// copied and must outlive the frame.
-void SetAcceleratorTable(Hwnd frame, const AccelEntry* table, std::size_t count);
+// Every key Qt delivers to any window of the frame, pressed or released, goes to the frame's
+// key handler and no further, so Tab and the arrows never move the focus.
+using KeyHandler = void (*)(Hwnd frame, const KeyEvent& key);
+void SetKeyHandler(Hwnd frame, KeyHandler handler);
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // A presentation space: the drawing surface of one paint of one window. It exists only while
-// the window's procedure handles WM_PAINT: BeginPaint at the start, EndPaint at the end.
+// the window's paint handler runs: BeginPaint at the start, EndPaint at the end.
 //
 // Coordinates are the window's own, origin at the lower left, y up. A rectangle includes its
 // left and bottom edges and excludes its right and top edges. Glyphs are Unicode characters;

@@ -1,16 +1,16 @@
 #include "platform/tape_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/files.h"
+#include "platform/xdg_dirs.h"
 
 namespace plat {
 
@@ -68,25 +68,12 @@ std::string CleanLine(std::string_view line) {
   return clean;
 }
 
-const char* AbsoluteVariable(const char* name) {
-  const char* value = std::getenv(name);
-  return value && value[0] == '/' ? value : nullptr;
-}
-
 }  // namespace
 
 std::string DefaultTapeFilePath() {
-  constexpr const char* TapeFileInFolder = "/zentally/tape.txt";
-  if (const char* state = AbsoluteVariable("XDG_STATE_HOME")) return std::string(state) + TapeFileInFolder;
-  std::string home;
-  if (const char* variable = AbsoluteVariable("HOME")) {
-    home = variable;
-  } else if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/') {
-    home = entry->pw_dir;
-  } else {
-    return {};
-  }
-  return home + "/.local/state" + TapeFileInFolder;
+  const std::optional<XdgFolders> folders = XdgFoldersOfUser();
+  if (!folders) return {};
+  return (folders->stateHome / "zentally" / "tape.txt").string();
 }
 
 std::vector<std::string> TapeLinesOfText(std::string_view text, bool cutAtFront) {

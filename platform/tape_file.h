@@ -16,9 +16,8 @@ constexpr std::size_t TapeReadLimit = 1024 * 1024;
 // A line longer than this is cut (a calculation rarely passes a few hundred characters).
 constexpr std::size_t TapeLineBytes = 4096;
 
-// $XDG_STATE_HOME/zentally/tape.txt, else ~/.local/state/zentally/tape.txt (the variables
-// count only when they hold an absolute path; the home folder is $HOME, else the password
-// database's); empty when there is no home folder.
+// $XDG_STATE_HOME/zentally/tape.txt, else ~/.local/state/zentally/tape.txt, as
+// XdgFoldersOfUser finds them; empty when there is no home folder.
 std::string DefaultTapeFilePath();
 
 // The lines of a tape file's text: at most the last TapeLineLimit, each valid UTF-8 (a

@@ -1,5 +1,4 @@
-// Windows, messages, presentation parameters and the small services the calculator asks of
-// the desktop. No Qt type appears here; platform/qt/ implements it.
+// Windows, what happens to them, and the small services the calculator asks of the desktop. No Qt type appears here; platform/qt/ implements it.
 //
 // Coordinates: every position and rectangle here has its origin at the lower left corner
 // of the parent (the screen for a top-level window) and y growing upward. The Qt side
@@ -15,40 +14,6 @@ namespace plat {
 struct Window;  // opaque: one per frame, client, button and field
 using Hwnd = Window*;
 
-using MsgParam = std::intptr_t;
-using MsgResult = std::intptr_t;
-using WindowProc = MsgResult (*)(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
-
-constexpr MsgResult TRUE_RESULT = 1;
-
-// Messages delivered to window procedures.
-enum Msg : std::uint32_t {
-  WM_NULL = 0,
-  WM_COMMAND,             // mp1: command in the low 16 bits; mp2: unused (0)
-  WM_CHAR,                // mp1: const KeyEvent*
-  WM_TIMER,               // mp1: timer identifier
-  WM_ADJUSTWINDOWPOS,     // mp1: WindowPos* about to be applied; the procedure may alter its flags
-  WM_BUTTON1DOWN,         // mp1: x, mp2: y (window coordinates)
-  WM_BUTTON2DOWN,
-  WM_BUTTON1DBLCLK,
-  WM_BUTTON2DBLCLK,
-  WM_BUTTON1UP,
-  WM_BUTTON2UP,
-  WM_BUTTON1MOTIONSTART,
-  WM_BUTTON2MOTIONSTART,
-  WM_BUTTON1MOTIONEND,
-  WM_BUTTON2MOTIONEND,
-  WM_SETFOCUS,
-  WM_SETSELECTION,
-  WM_FOCUSCHANGE,
-  BM_SETDEFAULT,
-  WM_PAINT,               // mp1: const Rect* the area to repaint (window coordinates)
-  WM_PRESPARAMCHANGED,    // mp1: presentation parameter identifier
-  WM_CLOSE,
-  WM_CONTEXTMENU,         // mp1: x, mp2: y (window coordinates)
-  WM_USER = 0x1000,
-};
-
 struct Rect {
   int left = 0;
   int bottom = 0;
@@ -59,28 +24,49 @@ struct Rect {
 // Window classes the program creates.
 enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
 
-// Presentation parameters: byte values kept per window.
-enum PresParam : std::uint32_t {
-  PP_FOREGROUNDCOLOR = 1,  // 4-byte RGB 0xRRGGBB
-  PP_BACKGROUNDCOLOR = 3,  // 4-byte RGB
-  PP_BORDERCOLOR = 7,      // 4-byte RGB
-  PP_FONTNAMESIZE = 15,    // text "size.face", zero-terminated
-  PP_CONTROLFLAGS = 0x8000 // the program's flag word on buttons, 4 bytes
+// The mouse as a window's handler hears it. The left button is button 1, the right one
+// button 2; other buttons are not passed on. A press of a button goes to the window under the
+// pointer; its release, and the end of a drag, to the frame's window under the pointer at the
+// release, or to none when the pointer is outside the frame. A drag starts once the pointer
+// has moved the platform's drag distance with the button down; its start goes to the window
+// the button went down on.
+enum class MouseButton : std::uint8_t { Left, Right };
+enum class MouseAction : std::uint8_t { Down, DoubleClick, Up, DragStart, DragEnd };
+struct MouseEvent {
+  MouseAction action = MouseAction::Down;
+  MouseButton button = MouseButton::Left;
+  int x = 0;  // window coordinates
+  int y = 0;
 };
+
+// What the program does when a window is to be painted or meets the mouse. A null member
+// paints nothing (the window's area is left as it was) or ignores the mouse.
+struct WindowHandlers {
+  void (*paint)(Hwnd window, const Rect& area) = nullptr;  // area: what is to be repainted
+  void (*mouse)(Hwnd window, const MouseEvent& event) = nullptr;
+};
+
+// What a drop on one of the program's windows carries: a face or a colour. The platform
+// decodes the drag's data; the window layer decides what it changes.
+struct Dropped {
+  enum class Kind : std::uint8_t { Face, Color };
+  enum class Layer : std::uint8_t { Background, Foreground };  // a colour dropped with Ctrl held: foreground
+  Kind kind = Kind::Color;
+  Layer layer = Layer::Background;
+  std::uint32_t rgb = 0;  // a colour: 0xRRGGBB
+  std::string faceText;   // a face: "size.face" as dragged ("10.Courier"), no terminator
+};
+// Called for every drop a window takes; a drop on the frame reaches its client.
+using DropHandler = void (*)(Hwnd target, const Dropped& drop);
+void SetDropHandler(DropHandler handler);
 
 // --- Windows -------------------------------------------------------------------------------
 // A frame window (top-level, hidden) with its client window; see platform/frame.h for
 // the frame's own services. Controls are created with CreateControl.
 Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
 
-// Replaces the window's procedure and returns the previous one.
-WindowProc SubclassWindow(Hwnd window, WindowProc proc);
-// The window class's own procedure (the stock button, field, frame or client procedure).
-WindowProc StockProc(WindowClass cls);
-// Default processing for messages a procedure does not handle.
-MsgResult DefWindowProc(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
-// Sends a message synchronously: the window's procedure has run when this returns.
-MsgResult SendMsg(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2);
+// Replaces the window's handlers and returns the previous ones.
+WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers);
 
 Hwnd WindowFromId(Hwnd parent, std::uint16_t id);  // null when there is no such child
 std::uint16_t QueryWindowId(Hwnd window);
@@ -91,12 +77,6 @@ bool IsWindowVisible(Hwnd window);
 // The first user window word: one pointer the program attaches to a window.
 void* QueryWindowPtr(Hwnd window);
 void SetWindowPtr(Hwnd window, void* ptr);
-
-// Copies the window's own parameter into buf (at most size bytes) and returns the number of
-// bytes copied, 0 when the window has no such parameter.
-std::uint32_t QueryPresParam(Hwnd window, std::uint32_t id, void* buf, std::uint32_t size);
-// Stores a parameter and sends WM_PRESPARAMCHANGED with its identifier to the window.
-void SetPresParam(Hwnd window, std::uint32_t id, const void* data, std::uint32_t size);
 
 // Marks the window (and its children when asked) for repainting later.
 void InvalidateWindow(Hwnd window, bool includeChildren);
@@ -117,21 +97,6 @@ void Beep(unsigned frequencyHz, unsigned durationMs);
 // Tests replace the sound output to count tones without waiting for them.
 using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
 void SetToneHook(ToneHook hook);
-
-enum MessageBoxStyle : std::uint32_t {
-  MB_OK = 0x0000,
-  MB_YESNO = 0x0004,
-  MB_ICONQUESTION = 0x0010,
-  MB_ICONEXCLAMATION = 0x0020,
-  MB_ERROR = 0x0040,
-};
-enum MessageBoxAnswer : int { MBID_OK = 1, MBID_YES = 6, MBID_NO = 7 };
-
-// A modal message box owned by the desktop; texts are UTF-8. Returns the button chosen.
-int MessageBox(const std::string& text, const std::string& title, std::uint32_t style);
-// Tests answer message boxes through a hook instead of a person; null restores the dialog.
-using MessageBoxHook = int (*)(const std::string& text, const std::string& title, std::uint32_t style);
-void SetMessageBoxHook(MessageBoxHook hook);
 
 // The screen's size in pixels.
 int ScreenWidth();

@@ -44,7 +44,7 @@ void LoadSettings(int screenWidth, int screenHeight) {
     ReadINIULong(item.application, item.key, &value);
     std::memcpy(extraBytes + item.offset, &value, sizeof value);
   }
-  CloseINIFile();
+  CloseINIFile(nullptr);  // only read
 
   State.Settings = snapshot;
   State.Extras = extras;

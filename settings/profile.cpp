@@ -15,7 +15,6 @@
 #include <unordered_map>
 
 #include "core/report_error.h"
-#include "platform/files.h"
 
 Profile* ProfileHandle = nullptr;
 
@@ -187,19 +186,20 @@ void WriteItem(const char* application, const char* key, std::string value) {
 }  // namespace
 
 void OpenINIFile(const char* name) {
-  CloseINIFile();
+  delete ProfileHandle;
+  ProfileHandle = nullptr;
   auto profile = std::make_unique<Profile>();
   profile->name = name;
   if (!ReadProfileFile(name, *profile)) ReportError("OpenINIFile", __LINE__, "Unable to open .INI file");
   ProfileHandle = profile.release();
 }
 
-void CloseINIFile() {
+void CloseINIFile(ProfileWriter write) {
   if (!ProfileHandle) return;
   std::unique_ptr<Profile> profile(ProfileHandle);
   ProfileHandle = nullptr;
   if (profile->writeCount == 0) return;
-  if (!plat::WriteFileAtomically(profile->name, ProfileText(*profile)))
+  if (!write || !write(profile->name, ProfileText(*profile)))
     ReportError("CloseINIFile", __LINE__, "Unable to write to INI file");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/profile_values.h"
@@ -37,6 +38,10 @@ struct Profile {
   std::size_t writeCount = 0;
 };
 
+// Replaces the file at path with text whole, or leaves it as it was and returns false. The
+// program passes the platform's atomic writer; settings/ itself writes no files.
+using ProfileWriter = bool (*)(const std::string& path, std::string_view text);
+
 // Null when no profile is open.
 extern Profile* ProfileHandle;
 
@@ -50,10 +55,11 @@ void OpenINIFile(const char* name);
 // written, grouped by application, then the items of the file that were not rewritten. A
 // comment line of the file (';' or '#' first) stays above the item or section header that
 // followed it, comments at the end stay at the end, and the program's own header comment
-// is written once. The file is replaced atomically; on failure the previous profile stays
-// whole and the program ends through ReportError with "Unable to write to INI file". Does
-// nothing when no profile is open.
-void CloseINIFile();
+// is written once. The text goes to write, which replaces the file whole; when it fails (or
+// is null though items were written) the program ends through ReportError with "Unable to
+// write to INI file". Does nothing when no profile is open; a profile only read needs no
+// writer.
+void CloseINIFile(ProfileWriter write);
 
 // Each reader leaves its destination unchanged when the item is missing or does not parse.
 void ReadINIULong(const char* application, const char* key, std::uint32_t* destination);

@@ -26,7 +26,7 @@ void WriteExtras() {
 
 }  // namespace
 
-void SaveSettings() {
+void SaveSettings(ProfileWriter write) {
   if (!SettingsChanged()) return;
   const PersistedSettings& settings = State.Settings;
   const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
@@ -61,5 +61,5 @@ void SaveSettings() {
     }
   }
   WriteExtras();
-  CloseINIFile();
+  CloseINIFile(write);
 }

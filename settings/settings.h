@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "settings/profile.h"
+
 // The full name of the settings profile; start-up sets it before LoadSettings.
 extern std::string INIFileName;
 
@@ -17,7 +19,8 @@ void LoadSettings(int screenWidth, int screenHeight);
 // True when State.Settings or State.Extras differs from what LoadSettings read, in any byte.
 bool SettingsChanged();
 
-// When SettingsChanged(), writes every item of State.Settings to the profile, replacing the
-// file atomically; otherwise does not even open it. Ends the program through ReportError
-// when the profile cannot be read or written (the previous file then stays whole).
-void SaveSettings();
+// When SettingsChanged(), writes every item of State.Settings to the profile through write,
+// which replaces the file whole (the program passes the platform's atomic writer); otherwise
+// does not even open it. Ends the program through ReportError when the profile cannot be
+// read or written (the previous file then stays whole).
+void SaveSettings(ProfileWriter write);

@@ -47,14 +47,14 @@ std::string ControlText(plat::Hwnd window) {
 }
 
 std::uint32_t GetControlFlags(plat::Hwnd window) {
-  std::uint32_t flags = 0;
-  if (plat::QueryPresParam(window, plat::PP_CONTROLFLAGS, &flags, sizeof flags) != sizeof flags) return 0;
-  return flags;
+  const TextBuffer* buffer = ControlTextBuffer(window);
+  return buffer ? buffer->Flags : 0;
 }
 
 void SetControlFlags(plat::Hwnd window, std::uint32_t flags) {
-  if (!window || flags == GetControlFlags(window)) return;
-  plat::SetPresParam(window, plat::PP_CONTROLFLAGS, &flags, sizeof flags);
+  TextBuffer* buffer = ControlTextBuffer(window);
+  if (!buffer || buffer->Flags == flags) return;
+  buffer->Flags = flags;
   plat::InvalidateWindow(window, true);
 }
 

@@ -10,6 +10,7 @@
 struct TextBuffer {
   std::uint32_t Capacity;  // characters Text can hold, terminator not counted
   std::int32_t Cells;      // fields: character cells across; buttons: 0
+  std::uint32_t Flags;     // buttons: ControlFlag bits and the calculator's marks
   char Text[1];            // Capacity + 1 bytes, zero-terminated, code page 437 with markup
 };
 
@@ -25,6 +26,7 @@ void GetControlText(plat::Hwnd window, std::size_t maxLength, char* destination)
 // The control's text as a string (convenience for callers and tests).
 std::string ControlText(plat::Hwnd window);
 
+// The flags of the control's record; 0 for a window without one.
 std::uint32_t GetControlFlags(plat::Hwnd window);
 // Stores the flags and invalidates the window when they differ; does not repaint at once.
 void SetControlFlags(plat::Hwnd window, std::uint32_t flags);

@@ -1,5 +1,4 @@
-// The calculator window's controls: identifiers, flag bits, field options and the table
-// from which CreateFrameWindow builds them.
+// The calculator window's controls, built from the keypad table (ui/keypad.h).
 #pragma once
 
 #include <cstddef>
@@ -9,48 +8,8 @@
 #include "core/fields.h"
 #include "platform/window.h"
 #include "core/persisted.h"
+#include "ui/keypad.h"
 
-// ControlFlags bits of a button besides the calculator's marks (FlagOperation = 2 and
-// FlagRegister = 4, see core/fields.h): the press and the colour category.
-enum ControlFlag : std::uint32_t {
-  FlagPressed = 1,
-  FlagDigit = 8,
-  FlagHexDigit = 16,
-  FlagLogical = 32,
-  FlagOperator = 64,
-  FlagTrig = 128,
-  FlagPower = 256,
-  FlagMisc = 512,
-  FlagMode = 1024,
-  FlagSpecial = 2048,
-};
-
-// Field options, kept in the field window's style word.
-enum FieldOption : std::uint32_t {
-  CenteredText = 0x00000001,
-  RightAlignedText = 0x00000002,
-  NumberDisplay = 0x10000000,
-  TallText = 0x20000000,
-};
-
-struct FieldDef {
-  std::uint16_t id;
-  std::uint32_t cells;
-  std::uint32_t capacity;  // characters, terminator not counted
-  std::uint32_t options;
-};
-
-struct ButtonDef {
-  CommandId command;
-  const char* label;  // code page 437 bytes, may hold display markup
-  std::uint32_t category;  // one ControlFlag category bit
-};
-
-constexpr std::size_t ButtonCount = CommandCount;
-constexpr std::uint32_t FieldBorderColor = 0x404040;
-
-extern const FieldDef FieldTable[FieldCount];
-extern const ButtonDef ButtonTable[ButtonCount];
 
 // The frame window, set by CreateFrameWindow.
 extern plat::Hwnd FrameWindow;

@@ -7,72 +7,58 @@
 
 #include "core/state.h"
 #include "ui/control_text.h"
+#include "platform/frame.h"
 #include "ui/controls.h"
+#include "ui/keypad.h"
 
 namespace {
 
 constexpr std::uint32_t RgbMask = 0x00FFFFFF;
 
-enum class ColorLayer { Foreground, Background };
-
-// A size prefix ("12.") plus a whole face of FontFaceSize - 1 characters fits, with room.
-constexpr std::uint32_t FontParamBufferSize = 2 * FontFaceSize;
-
-// The 4-byte colour the drop has just set on the window; false when the window has no such
-// parameter (or a shorter one), so that a half-set value never reaches the settings.
-bool ReadColorParam(plat::Hwnd window, std::uint32_t param, std::uint32_t& rgb) {
-  std::uint32_t value = 0;
-  if (plat::QueryPresParam(window, param, &value, sizeof value) != sizeof value) return false;
-  rgb = value & RgbMask;
-  return true;
-}
+// A face text is read as the platform's old 256-byte parameter was: "size." plus a whole face
+// of FontFaceSize - 1 characters fits, with room.
+constexpr std::size_t FontTextLimit = 2 * FontFaceSize - 1;
 
 void RepaintEverything() { plat::InvalidateWindow(FrameWindow, true); }
 
 // Stores the colour in the category's layer; repaints the frame only when it changed.
-void StoreCategoryColor(ColorCategory category, ColorLayer layer, std::uint32_t rgb) {
+void StoreCategoryColor(ColorCategory category, DropLayer layer, std::uint32_t rgb) {
   CategoryColors& colors = CategoryColorsOf(State.Settings, category);
-  std::uint32_t& slot = layer == ColorLayer::Background ? colors.Background : colors.Foreground;
+  std::uint32_t& slot = layer == DropLayer::Background ? colors.Background : colors.Foreground;
+  rgb &= RgbMask;
   if (slot == rgb) return;
   slot = rgb;
   RepaintEverything();
 }
 
-void ApplyButtonDrop(plat::Hwnd button, std::uint32_t param, ColorLayer layer) {
-  std::uint32_t rgb = 0;
-  if (!ReadColorParam(button, param, rgb)) return;
-  // Pressed plays no part: the category comes from the highlights and the category bit.
-  const std::uint32_t flags = GetControlFlags(button) & ~static_cast<std::uint32_t>(FlagPressed);
-  StoreCategoryColor(ButtonCategory(flags), layer, rgb);
+bool IsButton(std::uint16_t id) {
+  for (const ButtonDef& b : ButtonTable) {
+    if (b.command == id) return true;
+  }
+  return false;
 }
 
-void ApplyFieldDrop(plat::Hwnd field, std::uint32_t param, ColorLayer layer) {
-  std::uint32_t rgb = 0;
-  if (!ReadColorParam(field, param, rgb)) return;
-  StoreCategoryColor(FieldCategory(plat::QueryWindowId(field)), layer, rgb);
+bool IsField(std::uint16_t id) {
+  for (const FieldDef& f : FieldTable) {
+    if (f.id == id) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-void ApplyButtonBackgroundDrop(plat::Hwnd button) {
-  ApplyButtonDrop(button, plat::PP_BACKGROUNDCOLOR, ColorLayer::Background);
+void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb) {
+  const std::uint32_t flags = GetControlFlags(button) & ~static_cast<std::uint32_t>(FlagPressed);
+  StoreCategoryColor(ButtonCategory(flags), layer, rgb);
 }
 
-void ApplyButtonForegroundDrop(plat::Hwnd button) {
-  ApplyButtonDrop(button, plat::PP_FOREGROUNDCOLOR, ColorLayer::Foreground);
+void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb) {
+  StoreCategoryColor(FieldCategory(plat::QueryWindowId(field)), layer, rgb);
 }
 
-void ApplyFieldBackgroundDrop(plat::Hwnd field) {
-  ApplyFieldDrop(field, plat::PP_BACKGROUNDCOLOR, ColorLayer::Background);
-}
-
-void ApplyFieldForegroundDrop(plat::Hwnd field) {
-  ApplyFieldDrop(field, plat::PP_FOREGROUNDCOLOR, ColorLayer::Foreground);
-}
-
-void ApplyClientBackgroundDrop(plat::Hwnd client) {
-  std::uint32_t rgb = 0;
-  if (!ReadColorParam(client, plat::PP_BACKGROUNDCOLOR, rgb)) return;
+void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb) {
+  if (layer != DropLayer::Background) return;
+  rgb &= RgbMask;
   if (State.Settings.ClientColor == rgb) return;
   State.Settings.ClientColor = rgb;
   RepaintEverything();
@@ -81,10 +67,9 @@ void ApplyClientBackgroundDrop(plat::Hwnd client) {
 // "12.Courier" gives Courier; "Courier" without a point is taken whole. The face is cut to
 // FontFaceSize - 1 characters, so FontFace always ends in its terminator. A drop that names
 // no face ("12.") leaves the face as it is: painting with an empty name would lose it.
-void ApplyFontDrop(plat::Hwnd window) {
-  char param[FontParamBufferSize] = {};
-  plat::QueryPresParam(window, plat::PP_FONTNAMESIZE, param, sizeof param - 1);
-  const std::string_view text(param);
+void ApplyFontDrop(std::string_view text) {
+  text = text.substr(0, FontTextLimit);
+  text = text.substr(0, text.find('\0'));
   const std::size_t dot = text.find('.');
   const std::string_view face =
       (dot == std::string_view::npos ? text : text.substr(dot + 1)).substr(0, FontFaceSize - 1);
@@ -96,4 +81,15 @@ void ApplyFontDrop(plat::Hwnd window) {
   std::memset(current, 0, FontFaceSize);
   std::memcpy(current, face.data(), face.size());
   RepaintEverything();
+}
+
+void HandleDrop(plat::Hwnd target, const plat::Dropped& drop) {
+  if (!target || !FrameWindow) return;
+  const std::uint16_t id = plat::QueryWindowId(target);
+  const bool client = target == plat::FrameClient(FrameWindow);
+  if (!client && !IsField(id) && !IsButton(id)) return;
+  if (drop.kind == plat::Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
+  if (client) return ApplyClientColorDrop(drop.layer, drop.rgb);
+  if (IsField(id)) return ApplyFieldColorDrop(target, drop.layer, drop.rgb);
+  ApplyButtonColorDrop(target, drop.layer, drop.rgb);
 }

@@ -1,19 +1,24 @@
-// Colours and faces dropped on the calculator's windows. Each reads the presentation
-// parameter that the drop has just set on its window and stores it in the settings: a colour
-// in the window's colour category, a face in FontFace. A change repaints the whole frame; a
-// drop that changes nothing repaints nothing.
+// Colours and faces dropped on the calculator's windows, stored in the settings: a colour in
+// the colour category of the window it landed on, a face in FontFace. A change repaints the
+// whole frame; a drop that changes nothing repaints nothing.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "platform/window.h"
 
+using DropLayer = plat::Dropped::Layer;
+
 // A button: the category follows from its flags (the Operation highlight and the Register
-// mark take precedence over the button's own category).
-void ApplyButtonBackgroundDrop(plat::Hwnd button);
-void ApplyButtonForegroundDrop(plat::Hwnd button);
+// mark take precedence over the button's own category; Pressed plays no part).
+void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb);
 // A display field: the category follows from its identifier.
-void ApplyFieldBackgroundDrop(plat::Hwnd field);
-void ApplyFieldForegroundDrop(plat::Hwnd field);
+void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb);
+// The client: a background colour becomes the Client colour; a foreground changes nothing.
+void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb);
 // Any window: "12.Courier" sets the face Courier; the point size is ignored.
-void ApplyFontDrop(plat::Hwnd window);
-// The client window: its background colour becomes the Client colour.
-void ApplyClientBackgroundDrop(plat::Hwnd client);
+void ApplyFontDrop(std::string_view text);
+
+// The platform's drop handler: the drop goes to the function for the window it landed on.
+void HandleDrop(plat::Hwnd target, const plat::Dropped& drop);

@@ -1,10 +1,10 @@
 // The Help command's window.
 #include "ui/help_command.h"
 
-plat::HelpWindow* HelpInstance = nullptr;
+HelpWindow* HelpInstance = nullptr;
 
 bool ShowHelpContents() {
   if (!HelpInstance) return false;
-  plat::ShowHelpContents(HelpInstance);
+  ShowHelpWindow(HelpInstance);
   return true;
 }

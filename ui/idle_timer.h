@@ -13,4 +13,4 @@ constexpr unsigned IdleTimerPeriodMs = 1000;
 void StartIdleTimer();
 // One tick: minimises the frame at the Timeout-th tick, and stops the timer once the frame
 // is minimised (by the tick or by the user).
-void IdleTimerTick(plat::Hwnd frame);
+void IdleTimerTick(plat::Hwnd frame, std::uint16_t id = IdleTimerId);

@@ -143,7 +143,6 @@ const AccelEntry AcceleratorTable[] = {
 
 static_assert(std::size(AcceleratorTable) == AcceleratorCount, "one entry per key of the table");
 
-void InstallKeyboard(plat::Hwnd frame) { plat::SetAcceleratorTable(frame, AcceleratorTable, AcceleratorCount); }
 
 std::span<const LetterKey> LetterKeys() { return LetterKeyTable; }
 

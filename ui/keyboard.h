@@ -13,8 +13,6 @@
 constexpr std::size_t AcceleratorCount = 85;
 extern const plat::AccelEntry AcceleratorTable[];  // AcceleratorCount entries
 
-// Gives the frame the accelerator table.
-void InstallKeyboard(plat::Hwnd frame);
 
 // A letter key: the command without and with the Shift key down.
 struct LetterKey {

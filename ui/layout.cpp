@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "platform/frame.h"
 #include "ui/controls.h"
+#include "ui/keypad.h"
 
 namespace {
 
@@ -15,36 +16,8 @@ constexpr int RowsWithStatus = 10;
 constexpr int RowsWithoutStatus = 9;
 constexpr int CellUnits = 10;  // a cell is ten units across, a gap one
 
-// A control's cell: its row (0, the status row, at the bottom), its first column and how
-// many columns it spans. A control spanning n columns also covers the n - 1 gaps between.
-struct GridCell {
-  std::uint16_t id;
-  int row;
-  int column;
-  int span;
-};
-
-constexpr GridCell Grid[] = {
-    {EntryField, 9, 0, 8}, {ParenField, 9, 8, 1},
-    {CmdEntryMode, 8, 0, 1}, {EntryModeField, 8, 1, 2}, {CmdDisplayMode, 8, 3, 1}, {DisplayModeField, 8, 4, 2},
-    {CmdDecimals, 8, 6, 1}, {CmdAngleMode, 8, 7, 1}, {AngleModeField, 8, 8, 1},
-    {CmdHelp, 7, 0, 1}, {CmdStore, 7, 1, 1}, {CmdRecall, 7, 2, 1}, {CmdReset, 7, 3, 1}, {CmdClear, 7, 4, 1},
-    {CmdCopy, 7, 5, 1}, {CmdPaste, 7, 6, 1}, {CmdUser1, 7, 7, 1}, {CmdUser2, 7, 8, 1},
-    {CmdDigitD, 6, 0, 1}, {CmdDigitE, 6, 1, 1}, {CmdDigitF, 6, 2, 1}, {CmdExponent, 6, 3, 1}, {CmdBackspace, 6, 4, 1},
-    {CmdArcSine, 6, 5, 1}, {CmdArcCosine, 6, 6, 1}, {CmdArcTangent, 6, 7, 1}, {CmdAnd, 6, 8, 1},
-    {CmdDigitA, 5, 0, 1}, {CmdDigitB, 5, 1, 1}, {CmdDigitC, 5, 2, 1}, {CmdPercent, 5, 3, 1}, {CmdPi, 5, 4, 1},
-    {CmdSine, 5, 5, 1}, {CmdCosine, 5, 6, 1}, {CmdTangent, 5, 7, 1}, {CmdOr, 5, 8, 1},
-    {CmdDigit7, 4, 0, 1}, {CmdDigit8, 4, 1, 1}, {CmdDigit9, 4, 2, 1}, {CmdOpenParen, 4, 3, 1}, {CmdCloseParen, 4, 4, 1},
-    {CmdCommonLog, 4, 5, 1}, {CmdNaturalLog, 4, 6, 1}, {CmdRoot, 4, 7, 1}, {CmdXor, 4, 8, 1},
-    {CmdDigit4, 3, 0, 1}, {CmdDigit5, 3, 1, 1}, {CmdDigit6, 3, 2, 1}, {CmdMultiply, 3, 3, 1}, {CmdDivide, 3, 4, 1},
-    {CmdPowerOfTen, 3, 5, 1}, {CmdExponential, 3, 6, 1}, {CmdPower, 3, 7, 1}, {CmdNand, 3, 8, 1},
-    {CmdDigit1, 2, 0, 1}, {CmdDigit2, 2, 1, 1}, {CmdDigit3, 2, 2, 1}, {CmdPlus, 2, 3, 1}, {CmdMinus, 2, 4, 1},
-    {CmdIntegerPart, 2, 5, 1}, {CmdFractionalPart, 2, 6, 1}, {CmdModulo, 2, 7, 1}, {CmdNor, 2, 8, 1},
-    {CmdDigit0, 1, 0, 1}, {CmdDecimalPoint, 1, 1, 1}, {CmdSeparator, 1, 2, 1}, {CmdChangeSign, 1, 3, 1},
-    {CmdEquals, 1, 4, 1}, {CmdReciprocal, 1, 5, 1}, {CmdSquare, 1, 6, 1}, {CmdSquareRoot, 1, 7, 1}, {CmdNot, 1, 8, 1},
-    {StatusField, 0, 0, 9},
-};
-static_assert(std::size(Grid) == LaidOutControlCount, "every field and button has one cell");
+// A control spanning n columns also covers the n - 1 gaps between (cells: ui/keypad.h).
+static_assert(std::size(FieldTable) + std::size(ButtonTable) == LaidOutControlCount, "every field and button has one cell");
 
 constexpr int StatusRow = 0;
 constexpr int TopRow = 9;
@@ -76,9 +49,9 @@ ControlLayout ComputeLayout(int frameWidth, int frameHeight, const LayoutMetrics
 
   ControlLayout layout{};
   std::size_t i = 0;
-  for (const GridCell& cell : Grid) {
+  auto place = [&](std::uint16_t id, const GridCell& cell) {
     ControlRect& r = layout[i++];
-    r.id = cell.id;
+    r.id = id;
     r.x = x[cell.column];
     r.y = y[cell.row];
     r.width = static_cast<int>(cell.span * bw + (cell.span - 1) * u);
@@ -88,7 +61,9 @@ ControlLayout ComputeLayout(int frameWidth, int frameHeight, const LayoutMetrics
       r.width = 0;
       r.height = 0;
     }
-  }
+  };
+  for (const FieldDef& f : FieldTable) place(f.id, f.cell);
+  for (const ButtonDef& b : ButtonTable) place(b.command, b.cell);
   return layout;
 }
 

@@ -1,5 +1,5 @@
 // Painting of the calculator's controls and of the client background. Each painter is called
-// from the window's WM_PAINT handling, paints the whole window from the control's text, flags
+// from the window's paint handler, paints the whole window from the control's text, flags
 // and the current settings, and keeps nothing between paints except the platform's font cache.
 #pragma once
 

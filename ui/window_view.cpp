@@ -6,22 +6,8 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/help_command.h"
+#include "ui/message_box.h"
 #include "ui/tape.h"
-
-namespace {
-template <typename Enum>
-constexpr long Value(Enum e) {
-  return static_cast<long>(e);
-}
-}  // namespace
-
-static_assert(Value(MessageOk) == Value(plat::MB_OK) && Value(MessageYesNo) == Value(plat::MB_YESNO) &&
-                  Value(MessageQuestion) == Value(plat::MB_ICONQUESTION) &&
-                  Value(MessageWarning) == Value(plat::MB_ICONEXCLAMATION) && Value(MessageError) == Value(plat::MB_ERROR),
-              "message styles pass to the platform unchanged");
-static_assert(Value(AnswerOk) == Value(plat::MBID_OK) && Value(AnswerYes) == Value(plat::MBID_YES) &&
-                  Value(AnswerNo) == Value(plat::MBID_NO),
-              "answers come back from the platform unchanged");
 
 // A field that does not exist yet (before CreateFrameWindow) takes no text; the field is
 // filled when the calculator shows its model again.
@@ -42,11 +28,11 @@ std::optional<std::string> WindowView::ClipboardText() { return plat::QueryClipb
 bool WindowView::ShowHelp() { return ShowHelpContents(); }
 
 MessageAnswer WindowView::ShowMessage(const std::string& text, const std::string& title, std::uint32_t style) {
-  return static_cast<MessageAnswer>(plat::MessageBox(text, title, style));
+  return ShowMessageBox(text, title, style);
 }
 
 void WindowView::FatalError(const std::string& text) {
-  plat::MessageBox(text, "Internal Error", plat::MB_OK | plat::MB_ERROR);
+  ShowMessageBox(text, "Internal Error", MessageOk | MessageError);
 }
 
 namespace {

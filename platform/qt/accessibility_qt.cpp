@@ -64,14 +64,16 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   }
 
   // A press is a click of the left mouse button in the middle of the button: down, then up,
-  // through the button's own procedure, which sends the command to the frame.
+  // through the button's mouse handler, which sends the command.
   void doAction(const QString& action) override {
     if (kind_ != AccessibleRole::Button || action != QAccessibleActionInterface::pressAction()) return;
-    Hwnd button = qt::ToHwnd(static_cast<qt::QtWindow*>(widget()));
-    const MsgParam x = widget()->width() / 2;
-    const MsgParam y = widget()->height() / 2;
-    SendMsg(button, WM_BUTTON1DOWN, x, y);
-    SendMsg(button, WM_BUTTON1UP, x, y);
+    auto* window = static_cast<qt::QtWindow*>(widget());
+    if (!window->handlers().mouse) return;
+    const Hwnd button = qt::ToHwnd(window);
+    const int x = widget()->width() / 2;
+    const int y = widget()->height() / 2;
+    window->handlers().mouse(button, MouseEvent{MouseAction::Down, MouseButton::Left, x, y});
+    window->handlers().mouse(button, MouseEvent{MouseAction::Up, MouseButton::Left, x, y});
   }
 
   // QAccessibleTextInterface: the whole text, nothing selectable, no caret.

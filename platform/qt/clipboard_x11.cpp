@@ -9,6 +9,8 @@
 // an empty piece.
 #include "platform/qt/clipboard_x11.h"
 
+#include "core/utf8.h"
+
 #include <QGuiApplication>
 
 #include <poll.h>
@@ -75,15 +77,7 @@ bool MadeByQt(xcb_window_t window) {
 std::string Latin1ToUtf8(const std::string& bytes) {
   std::string utf8;
   utf8.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | byte >> 6);
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
+  for (const char c : bytes) AppendUtf8(utf8, static_cast<unsigned char>(c));
   return utf8;
 }
 

@@ -1,6 +1,5 @@
-// Colours and faces dropped on a window become its presentation parameters; the window's
-// procedure hears of them through WM_PRESPARAMCHANGED. A right click on the client opens the
-// menu of palettes.
+// Colours and faces dropped on a window go to the drop handler the window layer installed. A
+// right click on the client opens the menu of palettes.
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -12,7 +11,14 @@
 #include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
 
-namespace plat::qt {
+namespace plat {
+namespace {
+DropHandler g_dropHandler = nullptr;
+}  // namespace
+
+void SetDropHandler(DropHandler handler) { g_dropHandler = handler; }
+
+namespace qt {
 namespace {
 
 // The window a drop is meant for: the frame itself hands drops to its client, which is what
@@ -28,23 +34,23 @@ bool CanDrop(const QMimeData* mime) {
   return mime && (DroppedFont(*mime) || DroppedColor(*mime));
 }
 
-// A face sets PP_FONTNAMESIZE; a colour the background, or with Ctrl held the foreground.
+// A face; a colour for the background, or with Ctrl held for the foreground.
 void Drop(QtWindow* window, const QDropEvent& event) {
   const QMimeData* mime = event.mimeData();
-  if (!mime) return;
-  const Hwnd target = DropTarget(window);
+  if (!mime || !g_dropHandler) return;
+  Dropped dropped;
   if (const auto font = DroppedFont(*mime)) {
-    QByteArray text = *font;
-    text.append('\0');
-    SetPresParam(target, PP_FONTNAMESIZE, text.constData(), static_cast<std::uint32_t>(text.size()));
+    dropped.kind = Dropped::Kind::Face;
+    dropped.faceText.assign(font->constData(), static_cast<std::size_t>(font->size()));
+  } else if (const auto rgb = DroppedColor(*mime)) {
+    dropped.kind = Dropped::Kind::Color;
+    dropped.layer = event.modifiers().testFlag(Qt::ControlModifier) ? Dropped::Layer::Foreground
+                                                                    : Dropped::Layer::Background;
+    dropped.rgb = *rgb;
+  } else {
     return;
   }
-  if (const auto rgb = DroppedColor(*mime)) {
-    const std::uint32_t param =
-        event.modifiers().testFlag(Qt::ControlModifier) ? PP_FOREGROUNDCOLOR : PP_BACKGROUNDCOLOR;
-    const std::uint32_t value = *rgb;
-    SetPresParam(target, param, &value, sizeof value);
-  }
+  g_dropHandler(DropTarget(window), dropped);
 }
 
 void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {
@@ -89,4 +95,5 @@ bool RouteDragDrop(QtWindow* window, QEvent* event) {
   }
 }
 
-}  // namespace plat::qt
+}  // namespace qt
+}  // namespace plat

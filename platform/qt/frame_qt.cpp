@@ -20,7 +20,6 @@
 #include "platform/qt/qt_window.h"
 #include "platform/qt/window_data_qt.h"
 #include "platform/qt/x11_frame_qt.h"
-#include "platform/window_pos.h"
 
 namespace plat {
 namespace qt {
@@ -73,17 +72,11 @@ bool FillsScreen(QtWindow* frame) {
   return g.width() + m.left + m.right >= area.width() && g.height() + m.top + m.bottom >= area.height();
 }
 
-// Sends the notice to the frame's procedure and carries out what the procedure added.
-void Notify(QtWindow* frame, std::uint32_t flags) {
-  const FrameRect r = OuterRect(frame);
-  WindowPos pos;
-  pos.flags = flags;
-  pos.x = r.x;
-  pos.y = r.y;
-  pos.cx = r.width;
-  pos.cy = r.height;
-  frame->send(WM_ADJUSTWINDOWPOS, reinterpret_cast<MsgParam>(&pos), 0);
-  if ((pos.flags & SWP_ZORDER) && pos.insertBehind == ZOrder::Top) frame->raise();
+// Tells the frame's change handler what happened, with the outer rectangle as now known.
+void Notify(QtWindow* frame, std::uint8_t changes) {
+  const WindowData* d = FindData(frame);
+  if (!d || !d->onChange) return;
+  d->onChange(ToHwnd(frame), FrameNotice{changes, OuterRect(frame)});
 }
 
 void ApplyOuterRect(QtWindow* w, WindowData* d, const FrameRect& rect) {
@@ -151,26 +144,26 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
       if (d->positioning) return;
       DecorationOf(frame);
       if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
-      Notify(frame, event->type() == QEvent::Resize ? SWP_SIZE : SWP_MOVE);
+      Notify(frame, event->type() == QEvent::Resize ? FrameSized : FrameMoved);
       return;
     }
     case QEvent::Show:
       d->everShown = true;
       DecorationOf(frame);
-      Notify(frame, SWP_SHOW);
+      Notify(frame, FrameShown);
       return;
     case QEvent::WindowStateChange: {
       const Qt::WindowStates now = frame->windowState();
       const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
       if (now & Qt::WindowMinimized) {
-        Notify(frame, SWP_MINIMIZE);
+        Notify(frame, FrameMinimized);
       } else if (now & Qt::WindowMaximized) {
         // A maximised rectangle is never the one to restore to: it was recorded only because
         // the window manager resized the frame before reporting the new state. (openbox
         // reports the state first: the rectangle recorded last is then the right one.)
         if (d->restore && d->previousRestore && d->restoreInterior == frame->geometry() && FillsScreen(frame))
           d->restore = d->previousRestore;
-        Notify(frame, SWP_MAXIMIZE);
+        Notify(frame, FrameMaximized);
       } else if (before & NotNormal) {
         // Started maximised where the decoration comes only with the window (Wayland): the
         // frame returns to the outer rectangle asked for.
@@ -178,12 +171,12 @@ void NoteFrameEvent(QtWindow* frame, QEvent* event) {
           RefitPendingOuter(frame, d, DecorationOf(frame));
           d->pendingOuter.reset();
         }
-        Notify(frame, SWP_RESTORE);
+        Notify(frame, FrameRestored);
       }
       return;
     }
     case QEvent::WindowActivate:
-      Notify(frame, SWP_ACTIVATE);
+      Notify(frame, FrameActivated);
       return;
     default:
       return;
@@ -200,7 +193,7 @@ void FrameExtentsChanged(QtWindow* frame) {
   // The window manager may change the decoration after the geometry, as openbox does when it
   // restores a maximised frame: the rectangle to restore to is the one with the new decoration.
   if (!(frame->windowState() & NotNormal) && !d->holdRestore) RecordRestore(frame, d, OuterRect(frame));
-  Notify(frame, SWP_MOVE | SWP_SIZE);  // the outer rectangle and the system metrics changed
+  Notify(frame, FrameMoved | FrameSized);  // the outer rectangle and the system metrics changed
 }
 
 void FrameMapped(QtWindow* frame) {
@@ -218,7 +211,7 @@ void FrameMapped(QtWindow* frame) {
     const FrameRect rect = *d->pendingOuter;
     ApplyOuterRect(frame, d, rect);
     RecordRestore(frame, d, rect);
-    Notify(frame, SWP_MOVE | SWP_SIZE);
+    Notify(frame, FrameMoved | FrameSized);
   }
   // From here on the window is the user's: a move or resize is kept as it is.
   d->pendingOuter.reset();
@@ -244,7 +237,15 @@ void SetFramePos(Hwnd frame, const FrameRect& rect) {
   }
   if (!d->mapped) d->pendingOuter = rect;
   qt::RecordRestore(w, d, rect);
-  qt::Notify(w, SWP_MOVE | SWP_SIZE);
+  qt::Notify(w, FrameMoved | FrameSized);
+}
+
+void SetFrameChangeHandler(Hwnd frame, FrameChangeHandler handler) {
+  if (frame) DataOf(FromHwnd(frame))->onChange = handler;
+}
+
+void RaiseFrame(Hwnd frame) {
+  if (frame) FromHwnd(frame)->raise();
 }
 
 FrameRect QueryFrameRect(Hwnd frame) { return frame ? qt::OuterRect(FromHwnd(frame)) : FrameRect{}; }
@@ -300,7 +301,7 @@ void ShowFrame(Hwnd frame) {
   // Wayland), the outer rectangle asked for is given again now that it is known. (On X11 the
   // window manager's report does this, when it maps the window.)
   if (firstShow && !qt::OnX11()) {
-    if (qt::RefitPendingOuter(w, d, qt::DecorationOf(w))) qt::Notify(w, SWP_MOVE | SWP_SIZE);
+    if (qt::RefitPendingOuter(w, d, qt::DecorationOf(w))) qt::Notify(w, FrameMoved | FrameSized);
     if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) d->pendingOuter.reset();
   }
   // A window manager may have taken the window before Qt told it the state (Qt maps a window

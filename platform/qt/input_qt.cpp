@@ -1,19 +1,19 @@
-// Input and window-state events turned into messages for the window procedures.
+// Input and window-state events handed to the windows' handlers and the frame's.
 //
-// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame: first through
-// the frame's accelerator table (a match is WM_COMMAND), otherwise as WM_CHAR. Every key is
-// consumed, so Tab and the arrows never move the focus.
+// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame's key handler.
+// Every key is consumed, so Tab and the arrows never move the focus.
 //
-// Mouse: the left button is button 1, the right button 2. Qt grabs the mouse on a press and
-// sends the release to the pressed window; the release (and the end of a drag) goes instead
-// to the window under the pointer, or to none when the pointer is outside the frame. A drag
-// starts once the pointer has moved the platform's drag distance with the button down.
+// Mouse: Qt grabs the mouse on a press and sends the release to the pressed window; the
+// release (and the end of a drag) goes instead to the window under the pointer, or to none
+// when the pointer is outside the frame. A drag starts once the pointer has moved the
+// platform's drag distance with the button down.
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
+
+#include <optional>
 
 #include "platform/app.h"
 #include "platform/keys.h"
@@ -25,27 +25,20 @@ namespace plat {
 namespace qt {
 namespace {
 
-enum class MouseMsg { Down, DoubleClick, Up, MotionStart, MotionEnd };
-
-// WM_BUTTON1.. for the left button, WM_BUTTON2.. for the right one; 0 for other buttons.
-std::uint32_t MouseMessage(Qt::MouseButton button, MouseMsg kind) {
-  const bool right = button == Qt::RightButton;
-  if (!right && button != Qt::LeftButton) return 0;
-  switch (kind) {
-    case MouseMsg::Down: return right ? WM_BUTTON2DOWN : WM_BUTTON1DOWN;
-    case MouseMsg::DoubleClick: return right ? WM_BUTTON2DBLCLK : WM_BUTTON1DBLCLK;
-    case MouseMsg::Up: return right ? WM_BUTTON2UP : WM_BUTTON1UP;
-    case MouseMsg::MotionStart: return right ? WM_BUTTON2MOTIONSTART : WM_BUTTON1MOTIONSTART;
-    case MouseMsg::MotionEnd: return right ? WM_BUTTON2MOTIONEND : WM_BUTTON1MOTIONEND;
-  }
-  return 0;
+// The mouse button of a Qt button; nothing for buttons other than the left and the right.
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return MouseButton::Left;
+  if (button == Qt::RightButton) return MouseButton::Right;
+  return std::nullopt;
 }
 
-// Sends a mouse message with the pointer in the window's coordinates (origin lower left).
-void SendMouse(QtWindow* window, std::uint32_t msg, const QPointF& global) {
-  if (!window || !msg) return;
+// Hands the mouse to the window's handler with the pointer in the window's coordinates
+// (origin lower left).
+void SendMouse(QtWindow* window, MouseAction action, Qt::MouseButton qtButton, const QPointF& global) {
+  const std::optional<MouseButton> button = ButtonOf(qtButton);
+  if (!window || !button || !window->handlers().mouse) return;
   const QPoint p = window->mapFromGlobal(global.toPoint());
-  window->send(msg, p.x(), window->height() - 1 - p.y());
+  window->handlers().mouse(ToHwnd(window), MouseEvent{action, *button, p.x(), window->height() - 1 - p.y()});
 }
 
 // The frame's window under the pointer, or null when the pointer is not over the frame.
@@ -66,11 +59,7 @@ bool RouteKey(QtWindow* window, QKeyEvent* event) {
   if (!frame) return false;
   const KeyEvent key = TranslateKey(*event);
   const WindowData* d = FindData(frame);
-  if (const AccelEntry* accel = d ? FindAccelerator(d->accelTable, d->accelCount, key) : nullptr) {
-    frame->send(WM_COMMAND, static_cast<MsgParam>(accel->command), 0);
-  } else {
-    frame->send(WM_CHAR, reinterpret_cast<MsgParam>(&key), 0);
-  }
+  if (d && d->keyHandler) d->keyHandler(ToHwnd(frame), key);
   return true;
 }
 
@@ -89,22 +78,21 @@ bool RouteMouse(QtWindow* window, QMouseEvent* event) {
         d->pressGlobal = global.toPoint();
         d->motionStarted = false;
       }
-      SendMouse(window, MouseMessage(event->button(), event->type() == QEvent::MouseButtonPress ? MouseMsg::Down
-                                                                                            : MouseMsg::DoubleClick),
-                global);
+      SendMouse(window, event->type() == QEvent::MouseButtonPress ? MouseAction::Down : MouseAction::DoubleClick,
+                event->button(), global);
       return true;
     case QEvent::MouseMove:
       if (d->pressed && !d->motionStarted && (event->buttons() & d->pressedButton) &&
           (global.toPoint() - d->pressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
         d->motionStarted = true;
-        SendMouse(d->pressed, MouseMessage(d->pressedButton, MouseMsg::MotionStart), global);
+        SendMouse(d->pressed, MouseAction::DragStart, d->pressedButton, global);
       }
       return true;
     case QEvent::MouseButtonRelease: {
       QtWindow* target = WindowUnderPointer(frame, global);
       const bool endsPress = event->button() == d->pressedButton;
-      if (endsPress && d->motionStarted) SendMouse(target, MouseMessage(event->button(), MouseMsg::MotionEnd), global);
-      SendMouse(target, MouseMessage(event->button(), MouseMsg::Up), global);
+      if (endsPress && d->motionStarted) SendMouse(target, MouseAction::DragEnd, event->button(), global);
+      SendMouse(target, MouseAction::Up, event->button(), global);
       if (endsPress) {
         d->pressed = nullptr;
         d->pressedButton = Qt::NoButton;
@@ -143,11 +131,8 @@ bool RouteEvent(QtWindow* window, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       return RouteMouse(window, static_cast<QMouseEvent*>(event));
-    case QEvent::ContextMenu: {
-      const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
-      window->send(WM_CONTEXTMENU, p.x(), window->height() - 1 - p.y());
-      return true;
-    }
+    case QEvent::ContextMenu:
+      return true;  // only the client has a menu (dragdrop_qt.cpp)
     case QEvent::Timer:
       return RouteTimer(window, event);
     case QEvent::Close:
@@ -167,11 +152,8 @@ bool RouteEvent(QtWindow* window, QEvent* event) {
 
 }  // namespace qt
 
-void SetAcceleratorTable(Hwnd frame, const AccelEntry* table, std::size_t count) {
-  if (!frame) return;
-  qt::WindowData* d = qt::DataOf(qt::FromHwnd(frame));
-  d->accelTable = table;
-  d->accelCount = count;
+void SetKeyHandler(Hwnd frame, KeyHandler handler) {
+  if (frame) qt::DataOf(qt::FromHwnd(frame))->keyHandler = handler;
 }
 
 }  // namespace plat

@@ -1,4 +1,4 @@
-// Qt key events as WM_CHAR records.
+// Qt key events as key records.
 #include "platform/qt/key_translation_qt.h"
 
 namespace plat::qt {

@@ -1,4 +1,4 @@
-// A Qt key event as the record a WM_CHAR carries.
+// A Qt key event as the key record the frame's key handler receives.
 #pragma once
 
 #include <QKeyEvent>

@@ -20,13 +20,10 @@ class QtWindow : public QWidget, public plat::Window {
   WindowClass windowClass() const { return cls_; }
   std::uint16_t id() const { return id_; }
   std::uint32_t style() const { return style_; }
-  WindowProc proc() const { return proc_; }
-  void setProc(WindowProc newProc) { proc_ = newProc; }
+  const WindowHandlers& handlers() const { return handlers_; }
+  void setHandlers(const WindowHandlers& h) { handlers_ = h; }
   void* userPtr() const { return userPtr_; }
   void setUserPtr(void* p) { userPtr_ = p; }
-  std::map<std::uint32_t, std::vector<std::uint8_t>>& presParams() { return presParams_; }
-
-  MsgResult send(std::uint32_t msg, MsgParam mp1, MsgParam mp2);
 
  protected:
   bool event(QEvent* e) override;
@@ -36,17 +33,16 @@ class QtWindow : public QWidget, public plat::Window {
   WindowClass cls_;
   std::uint16_t id_;
   std::uint32_t style_;
-  WindowProc proc_;
+  WindowHandlers handlers_;
   void* userPtr_ = nullptr;
-  std::map<std::uint32_t, std::vector<std::uint8_t>> presParams_;
 };
 
 inline QtWindow* FromHwnd(Hwnd w) { return static_cast<QtWindow*>(w); }
 inline Hwnd ToHwnd(QtWindow* w) { return static_cast<plat::Window*>(w); }
 QWidget* WidgetOf(Hwnd w);
 
-// Input, window-state and drag-and-drop events of a window, turned into messages for its
-// procedure. Returns true when the event was consumed.
+// Input, window-state and drag-and-drop events of a window, handed to its handlers and the
+// frame's. Returns true when the event was consumed.
 bool RouteEvent(QtWindow* window, QEvent* event);
 // Drag-and-drop events (colours and fonts dropped on a window). Returns true when consumed.
 bool RouteDragDrop(QtWindow* window, QEvent* event);

@@ -1,4 +1,4 @@
-// Window timers: WM_TIMER to the window's procedure every period until stopped.
+// Window timers: the timer's handler every period until stopped.
 #include <QTimerEvent>
 
 #include "platform/frame.h"
@@ -12,9 +12,9 @@ bool RouteTimer(QtWindow* window, QEvent* event) {
   WindowData* d = FindData(window);
   if (!d) return false;
   const int qtId = static_cast<QTimerEvent*>(event)->timerId();
-  for (const auto& [id, running] : d->timers) {
-    if (running == qtId) {
-      window->send(WM_TIMER, static_cast<MsgParam>(id), 0);
+  for (const auto& [id, timer] : d->timers) {
+    if (timer.qtId == qtId) {
+      if (timer.handler) timer.handler(ToHwnd(window), id);
       return true;
     }
   }
@@ -23,13 +23,13 @@ bool RouteTimer(QtWindow* window, QEvent* event) {
 
 }  // namespace qt
 
-void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs) {
+void StartTimer(Hwnd window, std::uint16_t id, unsigned periodMs, TimerHandler handler) {
   if (!window) return;
   qt::QtWindow* w = qt::FromHwnd(window);
   qt::WindowData* d = qt::DataOf(w);
   // Starting a running timer again begins a new period.
-  if (auto it = d->timers.find(id); it != d->timers.end()) w->killTimer(it->second);
-  d->timers[id] = w->startTimer(static_cast<int>(periodMs));
+  if (auto it = d->timers.find(id); it != d->timers.end()) w->killTimer(it->second.qtId);
+  d->timers[id] = qt::WindowData::Timer{w->startTimer(static_cast<int>(periodMs)), handler};
 }
 
 void StopTimer(Hwnd window, std::uint16_t id) {
@@ -38,7 +38,7 @@ void StopTimer(Hwnd window, std::uint16_t id) {
   qt::WindowData* d = qt::FindData(w);
   if (!d) return;
   if (auto it = d->timers.find(id); it != d->timers.end()) {
-    w->killTimer(it->second);
+    w->killTimer(it->second.qtId);
     d->timers.erase(it);
   }
 }

@@ -1,5 +1,5 @@
 // What the platform remembers about a window beyond the widget itself: its timers and, for a
-// frame, its accelerator table, restore rectangle, update lock and the mouse button held on
+// frame, its key handler, restore rectangle, update lock and the mouse button held on
 // one of its windows. Kept in a child object of the widget, so it goes with the window.
 #pragma once
 
@@ -32,10 +32,13 @@ class WindowData : public QObject {
  public:
   explicit WindowData(QObject* owner) : QObject(owner) {}
 
-  std::map<std::uint16_t, int> timers;  // our identifier -> Qt's timer id
+  struct Timer {
+    int qtId;
+    TimerHandler handler;
+  };
+  std::map<std::uint16_t, Timer> timers;  // by our identifier
 
-  const AccelEntry* accelTable = nullptr;
-  std::size_t accelCount = 0;
+  KeyHandler keyHandler = nullptr;
 
   // Restore rectangle: the last rectangle the frame had in the normal state, and the one
   // before it (a window manager may resize before it reports the maximised state).
@@ -57,6 +60,8 @@ class WindowData : public QObject {
   bool mapped = false;  // the window manager has shown the window (X11)
   bool holdRestore = false;  // started iconic (X11): the restore rectangle waits for the mapping
 
+  FrameChangeHandler onChange = nullptr;
+
   int positioning = 0;  // > 0 while SetFramePos applies its own request
   int lockDepth = 0;
 
@@ -76,9 +81,9 @@ QtWindow* FrameOf(QWidget* window);
 
 // The frame's decoration as now known; also becomes the system metrics' values.
 Margins DecorationOf(QtWindow* frame);
-// Geometry, state, show and activation events of a frame, turned into WM_ADJUSTWINDOWPOS.
+// Geometry, state, show and activation events of a frame, told to its change handler.
 void NoteFrameEvent(QtWindow* frame, QEvent* event);
-// Timer events of our timers, turned into WM_TIMER. Returns true when the timer was ours.
+// Timer events of our timers, handed to their handlers. Returns true when the timer was ours.
 bool RouteTimer(QtWindow* window, QEvent* event);
 
 }  // namespace plat::qt

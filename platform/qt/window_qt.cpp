@@ -1,13 +1,11 @@
-// Windows, window words, presentation parameters, messages and repainting on Qt widgets.
+// Windows, window words, handlers and repainting on Qt widgets.
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/frame.h"
@@ -15,24 +13,14 @@
 #include "platform/window.h"
 
 namespace plat {
-namespace {
-
-MessageBoxHook g_messageBoxHook = nullptr;
-
-}  // namespace
-
 namespace qt {
 
 QtWindow::QtWindow(QWidget* parent, WindowClass cls, std::uint16_t id, std::uint32_t style)
-    : QWidget(parent), cls_(cls), id_(id), style_(style), proc_(StockProc(cls)) {
+    : QWidget(parent), cls_(cls), id_(id), style_(style) {
   // Every control is painted by the program; Qt's own background fill would only flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
   setAcceptDrops(true);  // colours and faces dropped from the palettes (dragdrop_qt.cpp)
-}
-
-MsgResult QtWindow::send(std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return proc_ ? proc_(ToHwnd(this), msg, mp1, mp2) : 0;
 }
 
 bool QtWindow::event(QEvent* e) {
@@ -44,7 +32,7 @@ void QtWindow::paintEvent(QPaintEvent* e) {
   const QRect r = e->rect();
   // Window coordinates with the origin at the lower left.
   Rect area{r.left(), height() - (r.top() + r.height()), r.left() + r.width(), height() - r.top()};
-  send(WM_PAINT, reinterpret_cast<MsgParam>(&area), 0);
+  if (handlers_.paint) handlers_.paint(ToHwnd(this), area);
 }
 
 QWidget* WidgetOf(Hwnd w) { return FromHwnd(w); }
@@ -63,48 +51,12 @@ Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t
   return ToHwnd(w);
 }
 
-WindowProc SubclassWindow(Hwnd window, WindowProc proc) {
+WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers) {
+  if (!window) return {};
   QtWindow* w = FromHwnd(window);
-  WindowProc old = w->proc();
-  w->setProc(proc);
-  return old;
-}
-
-MsgResult DefWindowProc(Hwnd window, std::uint32_t msg, MsgParam, MsgParam) {
-  if (msg == WM_CLOSE) {
-    FromHwnd(window)->window()->close();
-    return 0;
-  }
-  return 0;
-}
-
-namespace {
-MsgResult StockFrameProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockClientProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockButtonProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-MsgResult StockFieldProc(Hwnd w, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return DefWindowProc(w, msg, mp1, mp2);
-}
-}  // namespace
-
-WindowProc StockProc(WindowClass cls) {
-  switch (cls) {
-    case WindowClass::Frame: return StockFrameProc;
-    case WindowClass::Client: return StockClientProc;
-    case WindowClass::Button: return StockButtonProc;
-    case WindowClass::Field: return StockFieldProc;
-  }
-  return DefWindowProc;
-}
-
-MsgResult SendMsg(Hwnd window, std::uint32_t msg, MsgParam mp1, MsgParam mp2) {
-  return window ? FromHwnd(window)->send(msg, mp1, mp2) : 0;
+  const WindowHandlers previous = w->handlers();
+  w->setHandlers(handlers);
+  return previous;
 }
 
 Hwnd WindowFromId(Hwnd parent, std::uint16_t id) {
@@ -130,23 +82,6 @@ bool IsWindowVisible(Hwnd window) { return window && FromHwnd(window)->isVisible
 void* QueryWindowPtr(Hwnd window) { return window ? FromHwnd(window)->userPtr() : nullptr; }
 void SetWindowPtr(Hwnd window, void* ptr) {
   if (window) FromHwnd(window)->setUserPtr(ptr);
-}
-
-std::uint32_t QueryPresParam(Hwnd window, std::uint32_t id, void* buf, std::uint32_t size) {
-  if (!window) return 0;
-  auto& params = FromHwnd(window)->presParams();
-  auto it = params.find(id);
-  if (it == params.end()) return 0;
-  const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(size, it->second.size()));
-  if (n) std::memcpy(buf, it->second.data(), n);
-  return n;
-}
-
-void SetPresParam(Hwnd window, std::uint32_t id, const void* data, std::uint32_t size) {
-  if (!window) return;
-  auto* bytes = static_cast<const std::uint8_t*>(data);
-  FromHwnd(window)->presParams()[id].assign(bytes, bytes + size);
-  SendMsg(window, WM_PRESPARAMCHANGED, static_cast<MsgParam>(id), 0);
 }
 
 void InvalidateWindow(Hwnd window, bool includeChildren) {
@@ -179,35 +114,6 @@ void PlaceWindow(Hwnd window, int x, int y, int width, int height) {
 
 void Alarm() {
   if (qApp) QApplication::beep();
-}
-
-void SetMessageBoxHook(MessageBoxHook hook) { g_messageBoxHook = hook; }
-
-int MessageBox(const std::string& text, const std::string& title, std::uint32_t style) {
-  if (g_messageBoxHook) return g_messageBoxHook(text, title, style);
-  const bool yesNo = (style & 0x000F) == MB_YESNO;
-  const QString platformName = qApp ? QGuiApplication::platformName() : QString();
-  if (!qApp || platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal")) {
-    // Nobody can answer a dialog here: say it on the standard error and take the safe answer.
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    return yesNo ? MBID_NO : MBID_OK;
-  }
-  QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(title));
-  box.setText(QString::fromStdString(text));
-  if (style & MB_ERROR)
-    box.setIcon(QMessageBox::Critical);
-  else if (style & MB_ICONQUESTION)
-    box.setIcon(QMessageBox::Question);
-  else if (style & MB_ICONEXCLAMATION)
-    box.setIcon(QMessageBox::Warning);
-  if (yesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? MBID_YES : MBID_NO;
-  }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
-  return MBID_OK;
 }
 
 int ScreenWidth() {
@@ -258,16 +164,20 @@ class ClientFiller : public QObject {
 
 }  // namespace
 
-Hwnd CreateFrame(WindowProc clientProc) {
+Hwnd CreateFrame(const WindowHandlers& clientHandlers) {
   auto* frame = new QtWindow(nullptr, WindowClass::Frame, 0, 0);
   frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
   auto* client = new QtWindow(frame, WindowClass::Client, 0x8008, 0);
-  client->setProc(clientProc);
+  client->setHandlers(clientHandlers);
   client->setGeometry(0, 0, frame->width(), frame->height());
   client->lower();
   client->show();
   new ClientFiller(frame, client);
   return ToHwnd(frame);
+}
+
+void CloseFrame(Hwnd frame) {
+  if (frame) FromHwnd(frame)->window()->close();
 }
 
 Hwnd FrameClient(Hwnd frame) {

@@ -16,8 +16,9 @@
 
 #include "app/desktop_entry.h"
 #include "app/program_object.h"
-#include "app/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 #include "platform/window.h"
+#include "ui/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -178,9 +179,9 @@ TEST_F(LauncherTest, LauncherStartsProgramAtPathWithReservedCharacters) {
   EXPECT_EQ(Read(out), program.string());
 }
 
-int PrintMessage(const std::string& text, const std::string&, std::uint32_t) {
+MessageAnswer PrintMessage(const std::string& text, const std::string&, std::uint32_t) {
   std::cerr << text << std::endl;
-  return plat::MBID_OK;
+  return AnswerOk;
 }
 
 TEST_F(LauncherTest, FailureIsTheInternalError) {
@@ -188,7 +189,7 @@ TEST_F(LauncherTest, FailureIsTheInternalError) {
   Write(notAFolder, "x");
   EXPECT_EXIT(
       {
-        plat::SetMessageBoxHook(PrintMessage);
+        SetMessageBoxHook(PrintMessage);
         setenv("HOME", notAFolder.c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");

@@ -12,6 +12,7 @@
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ struct AskedQuestion {
 };
 AskedQuestion g_asked;
 
-int AnswerNo(const std::string& text, const std::string& title, std::uint32_t style) {
+MessageAnswer RecordAndAnswerNo(const std::string& text, const std::string& title, std::uint32_t style) {
   ++g_asked.count;
   g_asked.text = text;
   g_asked.title = title;
   g_asked.style = style;
-  return plat::MBID_NO;
+  return AnswerNo;
 }
 
 class StartupTest : public CalculatorTest {
@@ -35,9 +36,9 @@ class StartupTest : public CalculatorTest {
   void SetUp() override {
     CalculatorTest::SetUp();
     g_asked = {};
-    plat::SetMessageBoxHook(AnswerNo);
+    SetMessageBoxHook(RecordAndAnswerNo);
   }
-  void TearDown() override { plat::SetMessageBoxHook(nullptr); }
+  void TearDown() override { SetMessageBoxHook(nullptr); }
 };
 
 TEST_F(StartupTest, RegisterMarksFollowTheLoadedRegisters) {

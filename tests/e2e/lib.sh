@@ -84,9 +84,10 @@ wait_until_signals_caught() {
   program=$(readlink -f "$ZENTALLY")
   for i in $(seq 200); do
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended during start-up"
+    # The program first, then its handlers: a mask read before the exec would be the shell's.
+    [ "$(readlink "/proc/$APP_PID/exe" 2>/dev/null)" = "$program" ] || { sleep 0.05; continue; }
     mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$APP_PID/status" 2>/dev/null)
-    if [ "$(readlink "/proc/$APP_PID/exe" 2>/dev/null)" = "$program" ] && [ -n "$mask" ] &&
-      (( (16#$mask >> 14) & 1 )); then return 0; fi
+    if [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )); then return 0; fi
     sleep 0.05
   done
   fail "the program never caught SIGTERM"

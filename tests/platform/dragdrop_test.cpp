@@ -1,4 +1,4 @@
-// Drops delivered through Qt events set the presentation parameters of the window they land on.
+// Drops delivered through Qt events reach the drop handler, decoded, with the window they land on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,18 +19,14 @@
 
 namespace {
 
-std::vector<std::uint32_t> g_changed;  // WM_PRESPARAMCHANGED identifiers, in order
+// What the drop handler was given, in order.
+struct ReceivedDrop {
+  plat::Hwnd target;
+  plat::Dropped drop;
+};
+std::vector<ReceivedDrop> g_received;
 
-plat::MsgResult RecordingProc(plat::Hwnd, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam) {
-  if (msg == plat::WM_PRESPARAMCHANGED) g_changed.push_back(static_cast<std::uint32_t>(mp1));
-  return 0;
-}
-
-std::uint32_t ColorParam(plat::Hwnd w, std::uint32_t id) {
-  std::uint32_t rgb = 0;
-  EXPECT_EQ(plat::QueryPresParam(w, id, &rgb, sizeof rgb), sizeof rgb);
-  return rgb;
-}
+void RecordingHandler(plat::Hwnd target, const plat::Dropped& drop) { g_received.push_back({target, drop}); }
 
 std::unique_ptr<QMimeData> ColorMime(const QColor& c) {
   auto m = std::make_unique<QMimeData>();
@@ -54,11 +50,14 @@ class DragDropTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = plat::CreateControl(nullptr, plat::WindowClass::Button, 0x2007, 0);
-    plat::SubclassWindow(window_, RecordingProc);
     plat::qt::WidgetOf(window_)->resize(40, 30);
-    g_changed.clear();
+    plat::SetDropHandler(RecordingHandler);
+    g_received.clear();
   }
-  void TearDown() override { delete plat::qt::WidgetOf(window_); }
+  void TearDown() override {
+    plat::SetDropHandler(nullptr);
+    delete plat::qt::WidgetOf(window_);
+  }
 
   // Offers the data like a drag passing over the window; true when the window would take it.
   bool Enter(const QMimeData& mime) {
@@ -80,39 +79,42 @@ struct ColorDropCase {
   const char* name;
   std::unique_ptr<QMimeData> (*mime)();
   Qt::KeyboardModifiers modifiers;
-  std::uint32_t param;
+  plat::Dropped::Layer layer;
   std::uint32_t rgb;
 };
 
 const ColorDropCase kColorDrops[] = {
-    {"QColor red", [] { return ColorMime(QColor(255, 0, 0)); }, Qt::NoModifier, plat::PP_BACKGROUNDCOLOR, 0xFF0000},
+    {"QColor red", [] { return ColorMime(QColor(255, 0, 0)); }, Qt::NoModifier, plat::Dropped::Layer::Background, 0xFF0000},
     {"QColor with Ctrl", [] { return ColorMime(QColor(0x12, 0x34, 0x56)); }, Qt::ControlModifier,
-     plat::PP_FOREGROUNDCOLOR, 0x123456},
-    {"text #12ab3F", [] { return TextMime(" #12ab3F\n"); }, Qt::NoModifier, plat::PP_BACKGROUNDCOLOR, 0x12AB3F},
+     plat::Dropped::Layer::Foreground, 0x123456},
+    {"text #12ab3F", [] { return TextMime(" #12ab3F\n"); }, Qt::NoModifier, plat::Dropped::Layer::Background, 0x12AB3F},
     {"outside drag, 16-bit RGBA", [] { return RawColorMime(0xFFFF, 0x80FF, 0x00FF); }, Qt::NoModifier,
-     plat::PP_BACKGROUNDCOLOR, 0xFF8000},
+     plat::Dropped::Layer::Background, 0xFF8000},
     {"palette swatch", [] { return std::unique_ptr<QMimeData>(plat::qt::ColorMimeData(QColor(0x7F00FF))); },
-     Qt::ShiftModifier, plat::PP_BACKGROUNDCOLOR, 0x7F00FF},
+     Qt::ShiftModifier, plat::Dropped::Layer::Background, 0x7F00FF},
 };
 
 TEST_F(DragDropTest, ColourDropsSetBackgroundOrWithCtrlForeground) {
   for (const ColorDropCase& c : kColorDrops) {
     SCOPED_TRACE(c.name);
-    g_changed.clear();
+    g_received.clear();
     const auto mime = c.mime();
     Drop(*mime, c.modifiers);
-    ASSERT_EQ(g_changed, std::vector<std::uint32_t>{c.param});
-    EXPECT_EQ(ColorParam(window_, c.param), c.rgb);
+    ASSERT_EQ(g_received.size(), 1u);
+    EXPECT_EQ(g_received[0].target, window_);
+    EXPECT_EQ(g_received[0].drop.kind, plat::Dropped::Kind::Color);
+    EXPECT_EQ(g_received[0].drop.layer, c.layer);
+    EXPECT_EQ(g_received[0].drop.rgb, c.rgb);
   }
 }
 
-TEST_F(DragDropTest, FontDropSetsTheTerminatedSizeAndFace) {
+TEST_F(DragDropTest, FontDropCarriesTheSizeAndFace) {
   const std::unique_ptr<QMimeData> mime(plat::qt::FontMimeData(QStringLiteral("Liberation Mono")));
   Drop(*mime, Qt::ControlModifier);
-  ASSERT_EQ(g_changed, std::vector<std::uint32_t>{plat::PP_FONTNAMESIZE});
-  char text[64] = {};
-  const std::uint32_t n = plat::QueryPresParam(window_, plat::PP_FONTNAMESIZE, text, sizeof text);
-  EXPECT_EQ(std::string(text, n), std::string("10.Liberation Mono", 19));  // terminator included
+  ASSERT_EQ(g_received.size(), 1u);
+  EXPECT_EQ(g_received[0].target, window_);
+  EXPECT_EQ(g_received[0].drop.kind, plat::Dropped::Kind::Face);
+  EXPECT_EQ(g_received[0].drop.faceText, "10.Liberation Mono");  // no terminator
 }
 
 TEST_F(DragDropTest, DataThatIsNoColourOrFaceIsRefused) {
@@ -130,18 +132,21 @@ TEST_F(DragDropTest, DataThatIsNoColourOrFaceIsRefused) {
 }
 
 TEST(DragDropFrameTest, DropOnTheFrameGoesToItsClient) {
-  const plat::Hwnd frame = plat::CreateFrame(RecordingProc);
+  const plat::Hwnd frame = plat::CreateFrame(plat::WindowHandlers{});
   const plat::Hwnd client = plat::FrameClient(frame);
   plat::qt::WidgetOf(frame)->resize(100, 80);
-  g_changed.clear();
+  plat::SetDropHandler(RecordingHandler);
+  g_received.clear();
   const auto mime = ColorMime(QColor(0, 0, 255));
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(plat::qt::WidgetOf(frame), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(plat::qt::WidgetOf(frame), &drop);
-  EXPECT_EQ(ColorParam(client, plat::PP_BACKGROUNDCOLOR), 0x0000FFu);
-  std::uint32_t none = 0;
-  EXPECT_EQ(plat::QueryPresParam(frame, plat::PP_BACKGROUNDCOLOR, &none, sizeof none), 0u);
+  ASSERT_EQ(g_received.size(), 1u);
+  EXPECT_EQ(g_received[0].target, client);  // never the frame itself
+  EXPECT_EQ(g_received[0].drop.layer, plat::Dropped::Layer::Background);
+  EXPECT_EQ(g_received[0].drop.rgb, 0x0000FFu);
+  plat::SetDropHandler(nullptr);
   delete plat::qt::WidgetOf(frame);
 }
 

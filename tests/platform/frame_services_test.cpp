@@ -1,5 +1,5 @@
 // The frame on the desktop: outer rectangles in lower-left screen coordinates, the restore
-// rectangle across maximise and minimise, the notices the frame procedure gets, timers and
+// rectangle across maximise and minimise, the notices the frame's change handler gets, timers and
 // the close that ends the message loop. Offscreen, Qt frames a window with a 2-pixel border.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
-#include "platform/window_pos.h"
 
 namespace {
 
@@ -30,17 +29,10 @@ struct Notice {
 std::vector<Notice> g_notices;
 std::vector<std::uint16_t> g_timers;
 
-plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_ADJUSTWINDOWPOS) {
-    const auto* pos = reinterpret_cast<const plat::WindowPos*>(mp1);
-    g_notices.push_back({pos->flags, pos->cx, pos->cy});
-  }
-  if (msg == plat::WM_TIMER) g_timers.push_back(static_cast<std::uint16_t>(mp1));
-  return plat::StockProc(plat::WindowClass::Frame)(w, msg, mp1, mp2);
-}
+void RecordTimer(plat::Hwnd, std::uint16_t id) { g_timers.push_back(id); }
 
-plat::MsgResult NoClientProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  return plat::DefWindowProc(w, msg, mp1, mp2);
+void RecordingChangeHandler(plat::Hwnd, const plat::FrameNotice& notice) {
+  g_notices.push_back({notice.changes, notice.outer.width, notice.outer.height});
 }
 
 bool SameRect(const plat::FrameRect& a, const plat::FrameRect& b) {
@@ -57,8 +49,8 @@ bool HasNotice(std::uint32_t flag) {
 class FrameServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = plat::CreateFrame(NoClientProc);
-    plat::SubclassWindow(frame_, RecordingFrameProc);
+    frame_ = plat::CreateFrame(plat::WindowHandlers{});
+    plat::SetFrameChangeHandler(frame_, RecordingChangeHandler);
     g_notices.clear();
     g_timers.clear();
   }
@@ -84,7 +76,7 @@ TEST_F(FrameServicesTest, OuterRectangleFromTheLowerLeftCornerAroundAnInteriorOf
   EXPECT_EQ(interior.y() + interior.height() + border, plat::ScreenHeight() - 40);
 
   ASSERT_FALSE(g_notices.empty());
-  EXPECT_EQ(g_notices.back().flags, plat::SWP_MOVE | plat::SWP_SIZE);
+  EXPECT_EQ(g_notices.back().flags, plat::FrameMoved | plat::FrameSized);
   EXPECT_EQ(g_notices.back().cx, 404);
   EXPECT_EQ(g_notices.back().cy, 304);
 }
@@ -120,19 +112,19 @@ TEST_F(FrameServicesTest, RestoreRectangleSurvivesMaximiseThenMinimise) {
   plat::MaximizeFrame(frame_);
   QApplication::processEvents();
   EXPECT_TRUE(plat::IsMaximized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_MAXIMIZE));
+  EXPECT_TRUE(HasNotice(plat::FrameMaximized));
   plat::MinimizeFrame(frame_);
   QApplication::processEvents();
   EXPECT_TRUE(plat::IsMinimized(frame_));
   EXPECT_FALSE(plat::IsMaximized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_MINIMIZE));
+  EXPECT_TRUE(HasNotice(plat::FrameMinimized));
   EXPECT_TRUE(SameRect(plat::QueryRestoreRect(frame_), rect));
 
   g_notices.clear();
   plat::RestoreFrame(frame_);
   QApplication::processEvents();
   EXPECT_FALSE(plat::IsMinimized(frame_));
-  EXPECT_TRUE(HasNotice(plat::SWP_RESTORE));
+  EXPECT_TRUE(HasNotice(plat::FrameRestored));
   EXPECT_TRUE(SameRect(plat::QueryFrameRect(frame_), rect));
 }
 
@@ -168,7 +160,7 @@ TEST_F(FrameServicesTest, FrameCarriesTheCalculatorIconAtEverySize) {
 }
 
 TEST_F(FrameServicesTest, TimerTicksWithItsIdentifierUntilStopped) {
-  plat::StartTimer(frame_, 7, 1);
+  plat::StartTimer(frame_, 7, 1, RecordTimer);
   EXPECT_TRUE(plat::IsTimerRunning(frame_, 7));
   QEventLoop loop;
   QTimer poll;
@@ -191,7 +183,7 @@ TEST_F(FrameServicesTest, TimerTicksWithItsIdentifierUntilStopped) {
 TEST_F(FrameServicesTest, ClosingTheFrameEndsTheMessageLoop) {
   plat::SetFramePos(frame_, {10, 10, 300, 200});
   plat::ShowFrame(frame_);
-  QTimer::singleShot(0, [this] { plat::SendMsg(frame_, plat::WM_CLOSE, 0, 0); });
+  QTimer::singleShot(0, [this] { plat::CloseFrame(frame_); });
   QTimer giveUp;  // a loop that never ends fails the test instead of hanging it
   bool gaveUp = false;
   giveUp.setSingleShot(true);

@@ -44,8 +44,7 @@ std::vector<Measure> g_measures;
 
 plat::Fixed ToFixed(double pixels) { return static_cast<plat::Fixed>(std::lround(pixels * plat::FixedOne)); }
 
-plat::MsgResult DrawProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg != plat::WM_PAINT) return plat::DefWindowProc(w, msg, mp1, mp2);
+void DrawPaint(plat::Hwnd w, const plat::Rect&) {
   plat::Hps ps = plat::BeginPaint(w);
   const std::uint32_t palette[] = {White, Black};
   plat::LoadPalette(ps, palette, 2);
@@ -54,11 +53,9 @@ plat::MsgResult DrawProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, pl
   plat::SetGlyphBox(ps, ToFixed(g_draw.boxWidth), ToFixed(g_draw.boxHeight));
   plat::DrawGlyph(ps, g_draw.ch, g_draw.x, g_draw.baseline, g_draw.align);
   plat::EndPaint(ps);
-  return plat::TRUE_RESULT;
 }
 
-plat::MsgResult MeasureProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg != plat::WM_PAINT) return plat::DefWindowProc(w, msg, mp1, mp2);
+void MeasurePaint(plat::Hwnd w, const plat::Rect&) {
   plat::Hps ps = plat::BeginPaint(w);
   plat::SetGlyphBox(ps, 40 * plat::FixedOne, 40 * plat::FixedOne);
   for (Measure& m : g_measures) {
@@ -66,12 +63,11 @@ plat::MsgResult MeasureProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1,
     m.width = plat::QueryTextBox(ps, m.ch).width;
   }
   plat::EndPaint(ps);
-  return plat::TRUE_RESULT;
 }
 
-QImage Paint(plat::MsgResult (*proc)(plat::Hwnd, std::uint32_t, plat::MsgParam, plat::MsgParam)) {
+QImage Paint(void (*paint)(plat::Hwnd, const plat::Rect&)) {
   plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SubclassWindow(w, proc);
+  plat::SetWindowHandlers(w, plat::WindowHandlers{paint, nullptr});
   plat::PlaceWindow(w, 0, 0, Side, Side);
   const QImage image = plat::qt::GrabWindow(w).convertToFormat(QImage::Format_RGB32);
   delete plat::qt::FromHwnd(w);
@@ -108,7 +104,7 @@ TEST(GlyphDraw, CoversWhatItsOutlineCovers) {
     for (Draw d : placements) {
       d.ch = ch;
       g_draw = d;
-      const QImage drawn = Paint(DrawProc);
+      const QImage drawn = Paint(DrawPaint);
       const QImage filled = Filled(d);
       long drawnInk = 0, filledInk = 0;
       int worst = 0;
@@ -139,7 +135,7 @@ TEST(GlyphDraw, InterleavedFacesKeepTheirOwnAdvances) {
       for (const char* face : {"Courier", "Times New Roman", "No Such Face At All"}) g_measures.push_back({face, ch});
     }
   }
-  Paint(MeasureProc);
+  Paint(MeasurePaint);
   ASSERT_EQ(g_measures.size(), 12u);
   const auto width = [](std::size_t i) { return g_measures[i].width; };
   // Per round: i in Courier, Times, unknown; then W in the same order.

@@ -1,4 +1,4 @@
-// Qt key events as WM_CHAR records, and matching them against an accelerator table.
+// Qt key events as key records, and matching them against an accelerator table.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>

@@ -16,12 +16,10 @@
 
 namespace {
 
-plat::MsgResult NoProc(plat::Hwnd, std::uint32_t, plat::MsgParam, plat::MsgParam) { return 0; }
-
 class PalettesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = plat::CreateFrame(NoProc);
+    frame_ = plat::CreateFrame(plat::WindowHandlers{});
     plat::qt::WidgetOf(frame_)->resize(200, 150);
   }
   void TearDown() override { delete plat::qt::WidgetOf(frame_); }

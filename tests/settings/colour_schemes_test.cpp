@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "profile_fixture.h"
 #include "settings/colour_schemes.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
@@ -84,7 +85,7 @@ TEST_F(ProfileTest, SchemeIsSavedAsColourItems) {
   State.Snapshot = Defaults();
   State.Settings = Defaults();
   ApplyColourScheme(State.Settings, ColourScheme::HighContrast);
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   EXPECT_NE(ReadProfile().find("OperationB=0xFFFF00\n"), std::string::npos) << ReadProfile();
   const PersistedSettings saved = State.Settings;
   std::memset(&State, 0, sizeof State);

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
     WriteProfile(c.text);
     LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 0;  // a change, so that the whole profile is written
-    SaveSettings();
+    SaveSettings(plat::WriteFileAtomically);
     const std::string saved = ReadProfile();
     EXPECT_EQ(saved.rfind(HeaderStart, 0), 0u) << saved;
     EXPECT_EQ(Count(saved, HeaderStart), 1u) << saved;
@@ -73,10 +74,10 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
     // Saved again and back: the same file, so nothing moves or grows from save to save.
     LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 1;
-    SaveSettings();
+    SaveSettings(plat::WriteFileAtomically);
     LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
     State.Settings.FirstUse = 0;
-    SaveSettings();
+    SaveSettings(plat::WriteFileAtomically);
     EXPECT_EQ(ReadProfile(), saved);
   }
 }

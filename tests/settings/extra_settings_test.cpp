@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "profile_fixture.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
@@ -26,7 +27,7 @@ TEST_F(ProfileTest, ExtrasReadBackAfterEveryOtherSection) {
   State.Settings = Defaults();
   State.Extras = UsedExtras();
   ASSERT_TRUE(SettingsChanged()) << "the extras alone are a change to save";
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
 
   const std::string text = ReadProfile();
   const std::size_t tape = text.find("[Tape]\n");
@@ -48,7 +49,7 @@ TEST_F(ProfileTest, ProfileThatNeverUsedTheExtrasHasNoneOfThem) {
   State.Snapshot = Defaults();
   State.Settings = Defaults();
   State.Settings.FirstUse = 0;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   const std::string text = ReadProfile();
   EXPECT_EQ(text.find("[Tape]"), std::string::npos) << text;
   EXPECT_EQ(text.find("[Options]"), std::string::npos) << text;
@@ -60,7 +61,7 @@ TEST_F(ProfileTest, ExtrasBackAtTheirDefaultsAreWritten) {
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_EQ(State.Extras.TapeOpen, 1);
   State.Extras.TapeOpen = 0;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   EXPECT_NE(ReadProfile().find("[Tape]\nOpen=0\n"), std::string::npos) << ReadProfile();
 }
 

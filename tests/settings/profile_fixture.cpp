@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ namespace {
 // that both look at the same profile.
 constexpr const char FolderVariable[] = "ZENTALLY_TEST_PROFILE_FOLDER";
 
-int PrintMessageBox(const std::string& text, const std::string& title, std::uint32_t) {
+MessageAnswer PrintMessageBox(const std::string& text, const std::string& title, std::uint32_t) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  return plat::MBID_OK;
+  return AnswerOk;
 }
 
 }  // namespace
@@ -36,13 +37,13 @@ void ProfileTest::SetUp() {
   }
   INIFileName = (folder_ / "zentally.INI").string();
   std::memset(&State, 0, sizeof State);
-  plat::SetMessageBoxHook(PrintMessageBox);
+  SetMessageBoxHook(PrintMessageBox);
   plat::SetWriteStepHook(nullptr);
 }
 
 void ProfileTest::TearDown() {
   plat::SetWriteStepHook(nullptr);
-  plat::SetMessageBoxHook(nullptr);
+  SetMessageBoxHook(nullptr);
   unsetenv(FolderVariable);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

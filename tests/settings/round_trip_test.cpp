@@ -9,6 +9,7 @@
 #include "profile_fixture.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ PersistedSettings UnusualSettings() {
 TEST_F(ProfileTest, EverySettingReadsBackBitForBit) {
   State.Snapshot = Defaults();
   State.Settings = UnusualSettings();
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
 
   std::memset(&State, 0, sizeof State);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
@@ -61,7 +62,7 @@ TEST_F(ProfileTest, FileHoldsTheItemsInTheirOrderUnderTheirApplications) {
   State.Snapshot = Defaults();
   State.Settings = Defaults();
   State.Settings.FirstUse = 0;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
 
   std::vector<std::string> expected;
   for (const SettingItem& item : SettingItems) expected.push_back(std::string(item.application) + "/" + item.key);

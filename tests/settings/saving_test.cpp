@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
   fs::last_write_time(INIFileName, old);
 
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   EXPECT_EQ(ReadProfile(), OldProfile);
   EXPECT_EQ(fs::last_write_time(INIFileName), old);
 }
@@ -36,7 +37,7 @@ TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
   WriteProfile(OldProfile);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.FirstUse = 0;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   const std::string text = ReadProfile();
   for (const char* item : {"\nDecimals=7\n", "\n03=2.5\n", "\nFirstUse=0\n", "\n00=inf\n", "\n15=inf\n", "\nModeTextF="})
     EXPECT_NE(text.find(item), std::string::npos) << item;
@@ -46,7 +47,7 @@ TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
   WriteProfile("[colors]\nclient=0x000001\n[Extra]\nkeep=me ; and this\n");
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 2;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   const std::string text = ReadProfile();
   EXPECT_NE(text.find("[Colors]\nClient=0x000001\n"), std::string::npos);
   EXPECT_EQ(text.find("[colors]"), std::string::npos);
@@ -62,7 +63,7 @@ TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
     SCOPED_TRACE(static_cast<int>(step));
     g_failingStep = step;
     plat::SetWriteStepHook(FailAtChosenStep);
-    EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(SaveSettings(plat::WriteFileAtomically), ::testing::ExitedWithCode(1),
                 "Internal Error: CloseINIFile\\([0-9]+\\):  Unable to write to INI file");
     EXPECT_EQ(ReadProfile(), OldProfile);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
@@ -81,13 +82,13 @@ void LimitFileSize(rlim_t bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-int ReportWithoutLimit(const std::string& text, const std::string& title, std::uint32_t) {
+MessageAnswer ReportWithoutLimit(const std::string& text, const std::string& title, std::uint32_t) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_FSIZE, &limit);
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  return plat::MBID_OK;
+  return AnswerOk;
 }
 
 TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
@@ -98,7 +99,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   WriteProfile(old);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
-  SaveSettings();
+  SaveSettings(plat::WriteFileAtomically);
   const auto size = static_cast<rlim_t>(fs::file_size(INIFileName));
   fs::remove(INIFileName);
   INIFileName = profile;
@@ -106,13 +107,13 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   WriteProfile(old);
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   State.Settings.Decimals = 1;
-  plat::SetMessageBoxHook(ReportWithoutLimit);
+  SetMessageBoxHook(ReportWithoutLimit);
   for (rlim_t limit : {rlim_t{0}, size / 2, size - 1}) {
     SCOPED_TRACE(limit);
     EXPECT_EXIT(
         {
           LimitFileSize(limit);
-          SaveSettings();
+          SaveSettings(plat::WriteFileAtomically);
         },
         ::testing::ExitedWithCode(1), "Internal Error: CloseINIFile\\([0-9]+\\):  Unable to write to INI file");
     EXPECT_EQ(ReadProfile(), old);
@@ -123,7 +124,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   EXPECT_EXIT(
       {
         LimitFileSize(size);
-        SaveSettings();
+        SaveSettings(plat::WriteFileAtomically);
         std::exit(ReadProfile().find("\nDecimals=1\n") != std::string::npos ? 0 : 2);
       },
       ::testing::ExitedWithCode(0), "");
@@ -134,7 +135,7 @@ TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {
   LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   State.Settings.FirstUse = 0;
-  EXPECT_EXIT(SaveSettings(), ::testing::ExitedWithCode(1), "Unable to write to INI file");
+  EXPECT_EXIT(SaveSettings(plat::WriteFileAtomically), ::testing::ExitedWithCode(1), "Unable to write to INI file");
   EXPECT_FALSE(fs::exists(Folder() / "missing"));
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The dependency rule, checked on the sources: nothing under core/ includes ui/, platform/,
-# app/ or settings/, nor a Qt header; nothing under settings/ includes ui/, app/ or Qt.
+# app/ or settings/, nor a Qt header; nothing under settings/ includes ui/, platform/, app/
+# or Qt; nothing under platform/ includes ui/, app/ or settings/.
 #
 #   tests/shell/check_core_includes.sh <source folder>
 set -euo pipefail
@@ -21,6 +22,7 @@ check() {
 
 qt='Q[A-Za-z]+(>|\.h>)|Qt[A-Za-z]*/|qt[a-z]*\.h'
 check core "ui/|platform/|app/|settings/|$qt"
-check settings "ui/|app/|$qt"
-[ $status -eq 0 ] && echo "core/ and settings/ keep to the dependency rule"
+check settings "ui/|platform/|app/|$qt"
+check platform "ui/|app/|settings/"
+[ $status -eq 0 ] && echo "core/, settings/ and platform/ keep to the dependency rule"
 exit $status

@@ -41,11 +41,12 @@ class DropsTest : public CalculatorTest {
     std::strcpy(State.Settings.FontFace, "Times New Roman");
   }
 
-  static void SetColorParam(plat::Hwnd w, std::uint32_t param, std::uint32_t rgb) {
-    plat::SetPresParam(w, param, &rgb, sizeof rgb);
-  }
-  static void SetFontParam(plat::Hwnd w, const std::string& text) {
-    plat::SetPresParam(w, plat::PP_FONTNAMESIZE, text.c_str(), static_cast<std::uint32_t>(text.size() + 1));
+  // A face dropped on the window, as the platform hands it to the drop handler.
+  static void DropFace(plat::Hwnd w, const std::string& text) {
+    plat::Dropped drop;
+    drop.kind = plat::Dropped::Kind::Face;
+    drop.faceText = text;
+    HandleDrop(w, drop);
   }
 
   PersistedSettings saved_{};
@@ -56,26 +57,26 @@ struct ColorDropCase {
   std::uint16_t target;        // a button's command or a field's identifier
   std::uint32_t extraFlags;    // highlights the button carries when the colour lands
   Layer layer;
-  void (*apply)(plat::Hwnd);
+  void (*apply)(plat::Hwnd, DropLayer, std::uint32_t);
   ColorCategory expected;
 };
 
 const ColorDropCase kColorDrops[] = {
-    {"red on 7, register 7 empty", CmdDigit7, 0, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
-    {"red on ., a digit too", CmdDecimalPoint, 0, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
-    {"red on + while + is pending", CmdPlus, FlagOperation, Layer::Background, ApplyButtonBackgroundDrop,
+    {"red on 7, register 7 empty", CmdDigit7, 0, Layer::Background, ApplyButtonColorDrop, ColorCategory::Digit},
+    {"red on ., a digit too", CmdDecimalPoint, 0, Layer::Background, ApplyButtonColorDrop, ColorCategory::Digit},
+    {"red on + while + is pending", CmdPlus, FlagOperation, Layer::Background, ApplyButtonColorDrop,
      ColorCategory::Operation},
-    {"red on 7 holding register 7", CmdDigit7, FlagRegister, Layer::Background, ApplyButtonBackgroundDrop,
+    {"red on 7 holding register 7", CmdDigit7, FlagRegister, Layer::Background, ApplyButtonColorDrop,
      ColorCategory::Register},
-    {"red on pressed 7", CmdDigit7, FlagPressed, Layer::Background, ApplyButtonBackgroundDrop, ColorCategory::Digit},
-    {"red text on sin", CmdSine, 0, Layer::Foreground, ApplyButtonForegroundDrop, ColorCategory::Trig},
-    {"red text on Store while it waits", CmdStore, FlagOperation, Layer::Foreground, ApplyButtonForegroundDrop,
+    {"red on pressed 7", CmdDigit7, FlagPressed, Layer::Background, ApplyButtonColorDrop, ColorCategory::Digit},
+    {"red text on sin", CmdSine, 0, Layer::Foreground, ApplyButtonColorDrop, ColorCategory::Trig},
+    {"red text on Store while it waits", CmdStore, FlagOperation, Layer::Foreground, ApplyButtonColorDrop,
      ColorCategory::Operation},
-    {"red on the entry", EntryField, 0, Layer::Background, ApplyFieldBackgroundDrop, ColorCategory::Entry},
-    {"red text on the parenthesis count", ParenField, 0, Layer::Foreground, ApplyFieldForegroundDrop,
+    {"red on the entry", EntryField, 0, Layer::Background, ApplyFieldColorDrop, ColorCategory::Entry},
+    {"red text on the parenthesis count", ParenField, 0, Layer::Foreground, ApplyFieldColorDrop,
      ColorCategory::Entry},
-    {"red on the status line", StatusField, 0, Layer::Background, ApplyFieldBackgroundDrop, ColorCategory::Status},
-    {"red text on the angle mode", AngleModeField, 0, Layer::Foreground, ApplyFieldForegroundDrop,
+    {"red on the status line", StatusField, 0, Layer::Background, ApplyFieldColorDrop, ColorCategory::Status},
+    {"red text on the angle mode", AngleModeField, 0, Layer::Foreground, ApplyFieldColorDrop,
      ColorCategory::ModeText},
 };
 
@@ -91,8 +92,7 @@ TEST_F(DropsTest, ColourDropRecoloursOnlyTheCategoryOfTheControl) {
     CategoryColors& slot = CategoryColorsOf(expected, c.expected);
     (c.layer == Layer::Background ? slot.Background : slot.Foreground) = Red;
 
-    SetColorParam(w, c.layer == Layer::Background ? plat::PP_BACKGROUNDCOLOR : plat::PP_FOREGROUNDCOLOR, Red);
-    c.apply(w);
+    c.apply(w, c.layer == Layer::Background ? DropLayer::Background : DropLayer::Foreground, Red);
     EXPECT_TRUE(SameSettings(State.Settings, expected));
     EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Background, slot.Background);
     EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Foreground, slot.Foreground);
@@ -101,19 +101,16 @@ TEST_F(DropsTest, ColourDropRecoloursOnlyTheCategoryOfTheControl) {
 
 TEST_F(DropsTest, ColourDropKeepsOnlyTheRgbBits) {
   const plat::Hwnd seven = ControlWindow(CmdDigit7);
-  SetColorParam(seven, plat::PP_BACKGROUNDCOLOR, 0xAB123456);
-  ApplyButtonBackgroundDrop(seven);
+  ApplyButtonColorDrop(seven, DropLayer::Background, 0xAB123456);
   EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Digit).Background, 0x123456u);
 }
 
 TEST_F(DropsTest, ClientTakesABackgroundButNoForeground) {
-  const plat::Hwnd client = plat::FrameClient(FrameWindow);
   PersistedSettings before = State.Settings;
-  SetColorParam(client, plat::PP_FOREGROUNDCOLOR, Red);
+  ApplyClientColorDrop(DropLayer::Foreground, Red);
   EXPECT_TRUE(SameSettings(State.Settings, before));
 
-  SetColorParam(client, plat::PP_BACKGROUNDCOLOR, Red);
-  ApplyClientBackgroundDrop(client);
+  ApplyClientColorDrop(DropLayer::Background, Red);
   before.ClientColor = Red;
   EXPECT_TRUE(SameSettings(State.Settings, before));
 }
@@ -139,8 +136,7 @@ TEST_F(DropsTest, FontDropSetsTheFaceOfEveryControl) {
     for (plat::Hwnd w : targets) {
       SCOPED_TRACE(c.name);
       UseKnownLook();
-      SetFontParam(w, c.param);
-      ApplyFontDrop(w);
+      DropFace(w, c.param);
       EXPECT_EQ(State.Settings.FontFace[FontFaceSize - 1], '\0');
       EXPECT_EQ(std::string(State.Settings.FontFace), c.face);
     }
@@ -151,8 +147,7 @@ TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
   // A profile item of 128 bytes or more fills FontFace to the last byte.
   std::memset(State.Settings.FontFace, 'x', FontFaceSize);
   const plat::Hwnd seven = ControlWindow(CmdDigit7);
-  SetFontParam(seven, "12." + std::string(FontFaceSize, 'x'));
-  ApplyFontDrop(seven);
+  DropFace(seven, "12." + std::string(FontFaceSize, 'x'));
   EXPECT_EQ(std::string(State.Settings.FontFace), std::string(FontFaceSize - 1, 'x'));
 }
 

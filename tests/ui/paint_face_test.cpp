@@ -92,8 +92,7 @@ struct BoxProbe {
 };
 std::vector<BoxProbe> g_probes;
 
-plat::MsgResult ProbeProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg != plat::WM_PAINT) return plat::DefWindowProc(w, msg, mp1, mp2);
+void ProbePaint(plat::Hwnd w, const plat::Rect&) {
   plat::Hps ps = plat::BeginPaint(w);
   plat::SelectFace(ps, "Times New Roman");
   for (BoxProbe& p : g_probes) {
@@ -101,7 +100,6 @@ plat::MsgResult ProbeProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, p
     p.box = plat::QueryTextBox(ps, U'W');
   }
   plat::EndPaint(ps);
-  return plat::TRUE_RESULT;
 }
 
 TEST(GlyphBox, WidthAndHeightScaleIndependently) {
@@ -109,7 +107,7 @@ TEST(GlyphBox, WidthAndHeightScaleIndependently) {
   g_probes = {{1000 * Px, 30 * Px, {}}, {2000 * Px, 30 * Px, {}}, {1000 * Px, 60 * Px, {}},
               {1000 * Px + Px / 2, 30 * Px + Px / 2, {}}};
   plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SubclassWindow(w, ProbeProc);
+  plat::SetWindowHandlers(w, plat::WindowHandlers{ProbePaint, nullptr});
   plat::PlaceWindow(w, 0, 0, 10, 10);
   plat::qt::GrabWindow(w);
   delete plat::qt::FromHwnd(w);

@@ -11,14 +11,13 @@
 
 namespace {
 
-plat::MsgResult PaintingProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg != plat::WM_PAINT) return plat::DefWindowProc(w, msg, mp1, mp2);
+// Stand-alone windows have no frame to be minimised: the painters are called directly.
+void Painting(plat::Hwnd w, const plat::Rect& area) {
   switch (plat::qt::FromHwnd(w)->windowClass()) {
     case plat::WindowClass::Button: PaintButton(w); break;
     case plat::WindowClass::Field: PaintField(w); break;
-    default: PaintClientBackground(w, *reinterpret_cast<const plat::Rect*>(mp1)); break;
+    default: PaintClientBackground(w, area); break;
   }
-  return plat::TRUE_RESULT;
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ plat::Hwnd PaintTest::Make(plat::WindowClass cls, std::uint16_t id, std::uint32_
                            int width, int height) {
   plat::Hwnd w = plat::CreateControl(nullptr, cls, id, style);
   made_.push_back(w);
-  plat::SubclassWindow(w, PaintingProc);
+  plat::SetWindowHandlers(w, plat::WindowHandlers{Painting, nullptr});
   plat::SetWindowPtr(w, AllocateTextBuffer(capacity));
   plat::PlaceWindow(w, 0, 0, width, height);
   return w;

@@ -9,19 +9,13 @@
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/ui_state.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 
 namespace {
 
 std::vector<std::uint32_t> g_commands;
 
-plat::MsgResult RecordingFrameProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_COMMAND) {
-    g_commands.push_back(static_cast<std::uint32_t>(mp1));
-    return plat::TRUE_RESULT;
-  }
-  return FrameWindowProc(w, msg, mp1, mp2);
-}
+void RecordCommand(std::uint32_t command) { g_commands.push_back(command); }
 
 }  // namespace
 
@@ -40,10 +34,8 @@ void ShownWindowTest::TearDown() {
   QApplication::processEvents();
 }
 
-CommandRecorder::CommandRecorder() : previous_(plat::SubclassWindow(FrameWindow, RecordingFrameProc)) {
-  g_commands.clear();
-}
-CommandRecorder::~CommandRecorder() { plat::SubclassWindow(FrameWindow, previous_); }
+CommandRecorder::CommandRecorder() : previous_(SetCommandHandler(RecordCommand)) { g_commands.clear(); }
+CommandRecorder::~CommandRecorder() { SetCommandHandler(previous_); }
 const std::vector<std::uint32_t>& CommandRecorder::Commands() const { return g_commands; }
 
 QWidget* FrameWidget() { return plat::qt::WidgetOf(FrameWindow); }

@@ -11,6 +11,7 @@
 
 #include "core/commands.h"
 #include "platform/window.h"
+#include "ui/window_handlers.h"
 #include "support/calc_fixture.h"
 
 // The calculator window placed at a known rectangle and shown (offscreen), laid out.
@@ -20,8 +21,8 @@ class ShownWindowTest : public CalculatorTest {
   void TearDown() override;
 };
 
-// While it lives, WM_COMMAND messages to the frame are recorded and not carried out; every
-// other message goes to the frame procedure as usual.
+// While it lives, the commands sent to the calculator (DeliverCommand) are recorded and not
+// carried out; everything else happens as usual.
 class CommandRecorder {
  public:
   CommandRecorder();
@@ -31,7 +32,7 @@ class CommandRecorder {
   const std::vector<std::uint32_t>& Commands() const;
 
  private:
-  plat::WindowProc previous_;
+  CommandHandler previous_;
 };
 
 QWidget* FrameWidget();

@@ -1,4 +1,4 @@
-// The frame procedure: the press flash of a command, the idle timer, and the layout that
+// The frame: the press flash of a command, the idle timer, and the layout that
 // follows the frame's size and state.
 #include <gtest/gtest.h>
 
@@ -13,27 +13,29 @@
 #include "ui/idle_timer.h"
 #include "ui/layout.h"
 #include "ui/ui_state.h"
-#include "ui/window_procs.h"
+#include "ui/window_handlers.h"
 #include "window_input_support.h"
 
 namespace {
 
 // What the "7" button's flags and the entry field's paints show while a command runs.
-std::vector<bool> g_pressedStates;  // Pressed after each change of the button's flags
+std::vector<bool> g_pressedStates;  // Pressed whenever the button repaints (each change repaints it at once)
 std::vector<bool> g_pressedAtPaint;  // Pressed whenever the entry field repaints
 
-plat::MsgResult SpyButtonProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_PRESPARAMCHANGED && mp1 == plat::PP_CONTROLFLAGS)
-    g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
-  return ButtonWindowProc(w, msg, mp1, mp2);
+void SpyButtonPaint(plat::Hwnd w, const plat::Rect& area) {
+  g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
+  ButtonPaint(w, area);
 }
 
-plat::MsgResult SpyFieldProc(plat::Hwnd w, std::uint32_t msg, plat::MsgParam mp1, plat::MsgParam mp2) {
-  if (msg == plat::WM_PAINT) g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
-  return FieldWindowProc(w, msg, mp1, mp2);
+void SpyFieldPaint(plat::Hwnd w, const plat::Rect& area) {
+  g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
+  FieldPaint(w, area);
 }
 
-class FrameProcTest : public ShownWindowTest {
+constexpr plat::WindowHandlers SpyButtonHandlers{SpyButtonPaint, ButtonMouse};
+constexpr plat::WindowHandlers SpyFieldHandlers{SpyFieldPaint, nullptr};
+
+class FrameHandlersTest : public ShownWindowTest {
  protected:
   void SetUp() override {
     ShownWindowTest::SetUp();
@@ -42,24 +44,24 @@ class FrameProcTest : public ShownWindowTest {
     g_pressedAtPaint.clear();
   }
   void TearDown() override {
-    plat::SubclassWindow(ControlWindow(CmdDigit7), ButtonWindowProc);
-    plat::SubclassWindow(ControlWindow(EntryField), FieldWindowProc);
+    plat::SetWindowHandlers(ControlWindow(CmdDigit7), ButtonHandlers);
+    plat::SetWindowHandlers(ControlWindow(EntryField), FieldHandlers);
     plat::StopTimer(FrameWindow, IdleTimerId);
     State.Settings.Timeout = saved_.Timeout;
     State.Settings.FlashDelay = saved_.FlashDelay;
     State.Settings.HideStatus = saved_.HideStatus;
     ShownWindowTest::TearDown();
   }
-  static void Command(std::uint32_t command) { plat::SendMsg(FrameWindow, plat::WM_COMMAND, command, 0); }
-  static void Tick() { plat::SendMsg(FrameWindow, plat::WM_TIMER, IdleTimerId, 0); }
+  static void Command(std::uint32_t command) { DeliverCommand(command); }
+  static void Tick() { IdleTimerTick(FrameWindow, IdleTimerId); }
 
   PersistedSettings saved_{};
 };
 
-TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
+TEST_F(FrameHandlersTest, ACommandShowsItsButtonPressedWhileItRuns) {
   State.Settings.FlashDelay = 0;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
-  plat::SubclassWindow(ControlWindow(EntryField), SpyFieldProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
+  plat::SetWindowHandlers(ControlWindow(EntryField), SpyFieldHandlers);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false}));
@@ -67,21 +69,21 @@ TEST_F(FrameProcTest, ACommandShowsItsButtonPressedWhileItRuns) {
   EXPECT_TRUE(g_pressedAtPaint.front());
 }
 
-TEST_F(FrameProcTest, FlashDelayMinusOneNeverPresses) {
+TEST_F(FrameHandlersTest, FlashDelayMinusOneNeverPresses) {
   State.Settings.FlashDelay = -1;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_TRUE(g_pressedStates.empty());
 }
 
-TEST_F(FrameProcTest, DefaultFlashEndsReleased) {
+TEST_F(FrameHandlersTest, DefaultFlashEndsReleased) {
   State.Settings.FlashDelay = 65536;
   Command(Reversed(CmdDigit7));
   EXPECT_EQ(GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed, 0u);
 }
 
-TEST_F(FrameProcTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
+TEST_F(FrameHandlersTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
   State.Settings.Timeout = 2;
   Command(CmdDigit1);
   EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
@@ -99,14 +101,14 @@ TEST_F(FrameProcTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
   EXPECT_EQ(Ui.IdleTicks, 0u);
 }
 
-TEST_F(FrameProcTest, TimeoutZeroRunsNoTimer) {
+TEST_F(FrameHandlersTest, TimeoutZeroRunsNoTimer) {
   State.Settings.Timeout = 0;
   Command(CmdDigit1);
   plat::SetFramePos(FrameWindow, {40, 40, 500, 400});
   EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
 }
 
-TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
+TEST_F(FrameHandlersTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
   State.Settings.Timeout = 100;
   Command(CmdDigit1);
   plat::MinimizeFrame(FrameWindow);
@@ -114,9 +116,9 @@ TEST_F(FrameProcTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
   EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
 }
 
-TEST_F(FrameProcTest, LetterKeyRunsThroughTheCommandPath) {
+TEST_F(FrameHandlersTest, LetterKeyRunsThroughTheCommandPath) {
   State.Settings.FlashDelay = 0;
-  plat::SubclassWindow(ControlWindow(CmdDigit7), SpyButtonProc);
+  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
   SendKey(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false})) << "keys flash their button too";
@@ -140,7 +142,7 @@ QRect ExpectedGeometry(std::uint16_t id) {
   return {};
 }
 
-TEST_F(FrameProcTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore) {
+TEST_F(FrameHandlersTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore) {
   const std::uint16_t probes[] = {CmdDigit0, EntryField, CmdNot, StatusField};
   auto expectLaidOut = [&](const char* when) {
     for (std::uint16_t id : probes) EXPECT_EQ(Geometry(id), ExpectedGeometry(id)) << when << " 0x" << std::hex << id;

@@ -1,8 +1,8 @@
 // The help window: a small top-level window of our own with a QTextBrowser on the help
-// library's HTML pages. It is built on the first ShowHelpContents, so start-up only checks
+// library's HTML pages. It is built on the first ShowHelpWindow, so start-up only checks
 // that the contents page exists. Links between the pages are followed inside the window;
 // links that leave the library (web addresses, mail) are never handed to a browser or shell.
-#include "platform/help.h"
+#include "ui/help_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-struct plat::HelpWindow {
+struct HelpWindow {
   QString title;
   QUrl contents;         // file URL of the contents page
   QString libraryFolder; // canonical folder of the contents page; links stay inside it
@@ -21,7 +21,6 @@ struct plat::HelpWindow {
   QPointer<QTextBrowser> browser;
 };
 
-namespace plat {
 namespace {
 
 constexpr int DefaultWidth = 560;
@@ -75,7 +74,7 @@ HelpWindow* CreateHelpWindow(const std::string& titleUtf8, const std::string& pa
   return help;
 }
 
-void ShowHelpContents(HelpWindow* help) {
+void ShowHelpWindow(HelpWindow* help) {
   if (!help) return;
   if (!help->window) BuildWindow(*help);
   help->browser->setSource(help->contents);
@@ -83,5 +82,3 @@ void ShowHelpContents(HelpWindow* help) {
   help->window->raise();
   help->window->activateWindow();
 }
-
-}  // namespace plat

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/help.h"
+#include "ui/help_window.h"
 
 namespace fs = std::filesystem;
 
@@ -43,18 +43,18 @@ class HelpWindowTest : public ::testing::Test {
 };
 
 TEST_F(HelpWindowTest, MissingLibraryGivesNoWindow) {
-  EXPECT_EQ(plat::CreateHelpWindow("Zentally Help", (root_ / "none" / "index.html").string()), nullptr);
-  EXPECT_EQ(plat::CreateHelpWindow("Zentally Help", (root_ / "lib").string()), nullptr);  // a folder
-  EXPECT_EQ(plat::CreateHelpWindow("Zentally Help", ""), nullptr);
+  EXPECT_EQ(CreateHelpWindow("Zentally Help", (root_ / "none" / "index.html").string()), nullptr);
+  EXPECT_EQ(CreateHelpWindow("Zentally Help", (root_ / "lib").string()), nullptr);  // a folder
+  EXPECT_EQ(CreateHelpWindow("Zentally Help", ""), nullptr);
 }
 
 TEST_F(HelpWindowTest, OpensAtContentsAndFollowsOnlyLibraryLinks) {
   const auto before = QApplication::topLevelWidgets().size();
-  plat::HelpWindow* help = plat::CreateHelpWindow("Zentally Help", (root_ / "lib" / "index.html").string());
+  HelpWindow* help = CreateHelpWindow("Zentally Help", (root_ / "lib" / "index.html").string());
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << "built before it was asked for";
 
-  plat::ShowHelpContents(help);
+  ShowHelpWindow(help);
   QWidget* window = HelpWidget();
   ASSERT_NE(window, nullptr);
   auto* browser = window->findChild<QTextBrowser*>();
@@ -72,7 +72,7 @@ TEST_F(HelpWindowTest, OpensAtContentsAndFollowsOnlyLibraryLinks) {
   }
 
   // Help again comes back to the contents in the same window.
-  plat::ShowHelpContents(help);
+  ShowHelpWindow(help);
   EXPECT_EQ(HelpWidget(), window);
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Keys")));
   window->close();

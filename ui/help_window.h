@@ -1,18 +1,12 @@
-// The help window: the program's help library shown at its contents.
+// The help window: the program's help library shown at its contents, in a window of its own.
 #pragma once
 
 #include <string>
 
-#include "platform/window.h"
-
-namespace plat {
-
 struct HelpWindow;  // opaque
 
 // Prepares a help window titled title for the library at path (an HTML contents page);
-// null when the library does not exist. Nothing is shown until ShowHelpContents.
+// null when the library does not exist. Nothing is shown until ShowHelpWindow.
 HelpWindow* CreateHelpWindow(const std::string& titleUtf8, const std::string& path);
 // Opens the help window at the library's contents page.
-void ShowHelpContents(HelpWindow* help);
-
-}  // namespace plat
+void ShowHelpWindow(HelpWindow* help);

@@ -1,0 +1,105 @@
+// What the frame does with commands (with their press flash), keys, the idle timer and the
+// changes of its size and state.
+#include <cstdint>
+
+#include "core/commands.h"
+#include "core/engine.h"
+#include "core/state.h"
+#include "platform/frame.h"
+#include "platform/keys.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/idle_timer.h"
+#include "ui/keyboard.h"
+#include "ui/layout.h"
+#include "ui/window_handlers.h"
+
+namespace {
+
+CommandHandler g_commandHandler = RunFrameCommand;
+
+// FlashDelay -1 turns the press flash off. Any other negative count would be billions of
+// iterations, a frozen window for every key: it turns the flash off as well.
+bool FlashWanted() { return State.Settings.FlashDelay >= 0; }
+
+// The flash's length: iterations of a shift the compiler may not remove.
+void BusyWait(std::uint32_t iterations) {
+  volatile std::uint32_t value = 1;
+  for (std::uint32_t i = 0; i < iterations; ++i) value = value << 1;
+}
+
+void ShowPressed(plat::Hwnd button, bool pressed) {
+  if (!button) return;
+  ChangeControlFlags(button, FlagPressed, pressed);
+  plat::UpdateWindow(button);
+}
+
+HexLetters CurrentHexLetters() {
+  return State.Settings.EntryMode == EntryHexadecimal || State.PendingRegisterOper != RegisterNone
+             ? HexLetters::Digits
+             : HexLetters::Functions;
+}
+
+// A key that is no accelerator: a letter or digit key may be a command; the rest is ignored.
+void HandleChar(const plat::KeyEvent& key) {
+  if (key.flags & plat::KC_KEYUP) return;
+  PrepareForCommand();
+  if (key.flags & plat::KC_CHAR) {
+    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
+    const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
+    if (command != NoCommand) DeliverCommand(command);
+  }
+}
+
+}  // namespace
+
+// The button shows pressed for as long as the command takes plus the busy-wait, for keys as
+// well as for clicks. A command with no button of its own still runs, with nothing to flash.
+void RunFrameCommand(std::uint32_t command) {
+  command &= 0xFFFF;
+  StartIdleTimer();
+  PrepareForCommand();
+  plat::Hwnd button = ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit));
+  const bool flash = FlashWanted();
+  if (flash) ShowPressed(button, true);
+  DispatchCommand(command);
+  if (!flash) return;
+  BusyWait(static_cast<std::uint32_t>(State.Settings.FlashDelay));
+  ShowPressed(button, false);
+}
+
+void DeliverCommand(std::uint32_t command) { g_commandHandler(command); }
+
+CommandHandler SetCommandHandler(CommandHandler handler) {
+  const CommandHandler previous = g_commandHandler;
+  g_commandHandler = handler ? handler : RunFrameCommand;
+  return previous;
+}
+
+void FrameKey(plat::Hwnd, const plat::KeyEvent& key) {
+  if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
+    DeliverCommand(accel->command);
+    return;
+  }
+  HandleChar(key);
+}
+
+// The frame has just changed (by the program or by the window manager): lay the controls out
+// for the size it has. The first matching change decides.
+void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice) {
+  StartIdleTimer();
+  if (notice.changes & plat::FrameSized) {
+    LayoutControls(notice.outer.width, notice.outer.height);
+  } else if (notice.changes & plat::FrameRestored) {
+    const plat::FrameRect restore = plat::QueryRestoreRect(frame);
+    LayoutControls(restore.width, restore.height);
+  } else if (notice.changes & plat::FrameMaximized) {
+    // The window manager decides the maximised size (panels, decoration); the notice has it.
+    LayoutControls(notice.outer.width, notice.outer.height);
+  } else if (notice.changes & plat::FrameShown) {
+    const plat::FrameRect current = plat::QueryFrameRect(frame);
+    LayoutControls(current.width, current.height);
+  } else if (notice.changes & plat::FrameActivated) {
+    plat::RaiseFrame(frame);
+  }
+}

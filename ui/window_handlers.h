@@ -1,0 +1,34 @@
+// What the frame, the client and the controls do with what happens to them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/frame.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+
+// The one way a command reaches the calculator from the window: a click, an accelerator or a
+// letter key. Runs the command with its press flash (RunFrameCommand) unless a test has put
+// another handler in its place. Bit 15 asks a mode command to step backwards.
+void DeliverCommand(std::uint32_t command);
+void RunFrameCommand(std::uint32_t command);
+using CommandHandler = void (*)(std::uint32_t command);
+// Replaces the command handler and returns the previous one; null restores RunFrameCommand.
+CommandHandler SetCommandHandler(CommandHandler handler);
+
+// The frame's key handler: an accelerator is its command, a letter key may be one.
+void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key);
+// The frame's change handler: the layout follows the frame's size and state.
+void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);
+
+// A click is a command only when a mouse button goes down and comes up over the same button.
+void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
+// Paint handlers: the whole control from its record (ui/painters.h); nothing while the frame
+// is minimised.
+void ButtonPaint(plat::Hwnd window, const plat::Rect& area);
+void FieldPaint(plat::Hwnd window, const plat::Rect& area);
+void ClientPaint(plat::Hwnd window, const plat::Rect& area);
+
+inline constexpr plat::WindowHandlers ButtonHandlers{ButtonPaint, ButtonMouse};
+inline constexpr plat::WindowHandlers FieldHandlers{FieldPaint, nullptr};
+inline constexpr plat::WindowHandlers ClientHandlers{ClientPaint, nullptr};
