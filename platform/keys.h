@@ -52,6 +52,7 @@ enum class VirtualKey : std::uint16_t {
   // The letter keys, by the letter the keyboard layout puts on them, whatever text they type:
   // Ctrl+C types the control character 3 and is still the key C.
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Menu,  // the context menu key
 };
 
 static_assert(static_cast<int>(VirtualKey::Z) - static_cast<int>(VirtualKey::A) == 'Z' - 'A',

@@ -16,4 +16,11 @@ void ShowFontPalette(Hwnd owner);
 // It returns at once; the chosen palette opens when the user picks it.
 void ShowPaletteMenu(Hwnd window, int x, int y);
 
+// What a right click on the client's background opens: handler(window, x, y) with the
+// point on the screen (origin at the top left); without one, the palette menu.
+using BackgroundMenuHandler = void (*)(Hwnd window, int screenX, int screenY);
+void SetBackgroundMenuHandler(BackgroundMenuHandler handler);
+// Opens the background menu of frame from the keyboard: at the client's top left corner.
+void OpenBackgroundMenu(Hwnd frame);
+
 }  // namespace plat

@@ -75,9 +75,9 @@ void AddGroupMenu(QMenu* colours, QWidget* parent, const GroupName& group, const
     if (!chosen) return;
     if (SetGroupColour(group.category, layer, chosen->rgb() & 0xFFFFFFu)) Call(hooks.repaint);
   };
-  sub->addAction(QStringLiteral("&Background..."), parent, [choose] { choose(ColourLayer::Background); });
+  sub->addAction(QStringLiteral("&Background..."), sub, [choose] { choose(ColourLayer::Background); });
   if (group.category != ColorCategory::Client) {
-    sub->addAction(QStringLiteral("&Text..."), parent, [choose] { choose(ColourLayer::Text); });
+    sub->addAction(QStringLiteral("&Text..."), sub, [choose] { choose(ColourLayer::Text); });
   }
 }
 
@@ -107,18 +107,6 @@ bool SetFace(const QString& face) {
   return true;
 }
 
-void ApplyWindowOnTop(QWidget* window, bool on) {
-  if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  // Changing a flag hides the window: show it again at the same place.
-  const bool shown = window->isVisible();
-  const QPoint place = window->pos();
-  window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) {
-    window->move(place);
-    window->show();
-  }
-}
-
 void SetAlwaysOnTop(bool on, const BackgroundMenuHooks& hooks) {
   State.Extras.OnTop = on ? 1 : 0;
   if (hooks.setOnTop) hooks.setOnTop(on);
@@ -128,11 +116,11 @@ QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks) {
   auto* menu = new QMenu(parent);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setAccessibleName(QStringLiteral("Calculator menu"));
-  menu->addAction(QStringLiteral("Color palette..."), parent, [hooks] { Call(hooks.showColorPalette); });
-  menu->addAction(QStringLiteral("Font palette..."), parent, [hooks] { Call(hooks.showFontPalette); });
+  menu->addAction(QStringLiteral("Color palette..."), menu, [hooks] { Call(hooks.showColorPalette); });
+  menu->addAction(QStringLiteral("Font palette..."), menu, [hooks] { Call(hooks.showFontPalette); });
   menu->addSeparator();
 
-  QAction* tape = menu->addAction(QStringLiteral("&Tape"), parent, [] { ToggleTapeWindow(); });
+  QAction* tape = menu->addAction(QStringLiteral("&Tape"), menu, [] { ToggleTapeWindow(); });
   tape->setCheckable(true);
   tape->setChecked(TapeWindowShown());
   tape->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));  // shown only: the frame handles the key
@@ -144,7 +132,7 @@ QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks) {
     const QString text = scheme == ColourScheme::Classic  ? QStringLiteral("&Classic colours")
                          : scheme == ColourScheme::Dark   ? QStringLiteral("&Dark colours")
                                                           : QStringLiteral("&High contrast colours");
-    QAction* item = menu->addAction(text, parent, [hooks, scheme] {
+    QAction* item = menu->addAction(text, menu, [hooks, scheme] {
       ApplyColourScheme(State.Settings, scheme);
       Call(hooks.repaint);
     });
@@ -152,12 +140,12 @@ QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks) {
   }
   QMenu* groups = menu->addMenu(QStringLiteral("Colour of a &group"));
   for (const GroupName& group : GroupNames) AddGroupMenu(groups, parent, group, hooks);
-  menu->addAction(QStringLiteral("&Font..."), parent, [parent, hooks] {
+  menu->addAction(QStringLiteral("&Font..."), menu, [parent, hooks] {
     const QString current = QString::fromUtf8(State.Settings.FontFace, static_cast<qsizetype>(strnlen(State.Settings.FontFace, FontFaceSize)));
     const std::optional<QString> face = hooks.chooseFace ? hooks.chooseFace(current) : DialogFace(parent, current);
     if (face && SetFace(*face)) Call(hooks.repaint);
   });
-  menu->addAction(QStringLiteral("&Reset colours and font"), parent, [hooks] {
+  menu->addAction(QStringLiteral("&Reset colours and font"), menu, [hooks] {
     ResetColoursAndFont(State.Settings);
     Call(hooks.repaint);
   });
@@ -166,7 +154,7 @@ QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks) {
   QAction* onTop = menu->addAction(QStringLiteral("Al&ways on top"));
   onTop->setCheckable(true);
   onTop->setChecked(State.Extras.OnTop != 0);
-  QObject::connect(onTop, &QAction::toggled, parent, [hooks](bool on) { SetAlwaysOnTop(on, hooks); });
+  QObject::connect(onTop, &QAction::toggled, menu, [hooks](bool on) { SetAlwaysOnTop(on, hooks); });
   return menu;
 }
 

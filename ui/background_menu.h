@@ -30,8 +30,8 @@ struct BackgroundMenuHooks {
 // The group names the menu shows, one per colour category: "Digits", "Display", ...
 QString ColourGroupName(ColorCategory category);
 
-// The menu for parent (not shown); hooks left empty do nothing, the choosers fall back to the
-// dialogs. The menu is deleted when it closes.
+// The menu for parent (may be null; not shown); hooks left empty do nothing, the choosers
+// fall back to the dialogs. The menu is deleted when it closes.
 QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks);
 // Builds the menu and shows it at the global position at.
 void ShowBackgroundMenu(QWidget* parent, const QPoint& at, const BackgroundMenuHooks& hooks);
@@ -42,7 +42,5 @@ enum class ColourLayer { Background, Text };
 bool SetGroupColour(ColorCategory category, ColourLayer layer, std::uint32_t rgb);
 // Sets the face of all controls; false when it was that face already or face is empty.
 bool SetFace(const QString& face);
-// Keeps window above the others, or not; a shown window stays shown where it was.
-void ApplyWindowOnTop(QWidget* window, bool on);
 // State.Extras.OnTop, applied through the hook.
 void SetAlwaysOnTop(bool on, const BackgroundMenuHooks& hooks);

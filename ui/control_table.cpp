@@ -6,6 +6,7 @@
 #include "core/modes.h"
 #include "platform/frame.h"
 #include "ui/accessible_names.h"
+#include "ui/additions.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/drops.h"
@@ -82,4 +83,5 @@ void CreateFrameWindow() {
   }
   SetWindowTitle();
   InstallAccessibleNames();
+  InstallAdditions(FrameWindow);
 }

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "platform/frame.h"
 #include "platform/keys.h"
+#include "ui/additions.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
@@ -76,11 +77,12 @@ CommandHandler SetCommandHandler(CommandHandler handler) {
   return previous;
 }
 
-void FrameKey(plat::Hwnd, const plat::KeyEvent& key) {
+void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key) {
   if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
     DeliverCommand(accel->command);
     return;
   }
+  if (HandleAdditionKey(frame, key)) return;
   HandleChar(key);
 }
 

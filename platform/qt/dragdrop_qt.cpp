@@ -1,5 +1,6 @@
 // Colours and faces dropped on a window go to the drop handler the window layer installed. A
-// right click on the client opens the menu of palettes.
+// right click on the client opens the background menu the window layer installed, else the
+// menu of palettes.
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -14,9 +15,21 @@
 namespace plat {
 namespace {
 DropHandler g_dropHandler = nullptr;
+BackgroundMenuHandler g_menuHandler = nullptr;
+BackgroundMenuHandler BackgroundMenu() { return g_menuHandler; }
 }  // namespace
 
 void SetDropHandler(DropHandler handler) { g_dropHandler = handler; }
+void SetBackgroundMenuHandler(BackgroundMenuHandler handler) { g_menuHandler = handler; }
+
+void OpenBackgroundMenu(Hwnd frame) {
+  const Hwnd client = frame ? FrameClient(frame) : nullptr;
+  if (!client) return;
+  QWidget* w = qt::WidgetOf(client);
+  const QPoint global = w->mapToGlobal(QPoint(0, 0));
+  if (g_menuHandler) return g_menuHandler(client, global.x(), global.y());
+  ShowPaletteMenu(client, 0, w->height() - 1);
+}
 
 namespace qt {
 namespace {
@@ -55,6 +68,10 @@ void Drop(QtWindow* window, const QDropEvent& event) {
 
 void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {
   const QPoint p = event.pos();
+  if (const BackgroundMenuHandler handler = BackgroundMenu()) {
+    const QPoint global = window->mapToGlobal(p);
+    return handler(ToHwnd(window), global.x(), global.y());
+  }
   ShowPaletteMenu(ToHwnd(window), p.x(), window->height() - 1 - p.y());
 }
 

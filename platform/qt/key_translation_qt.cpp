@@ -29,6 +29,7 @@ constexpr VirtualKeyName VirtualKeyTable[] = {
     {Qt::Key_Alt, VirtualKey::Alt},             {Qt::Key_CapsLock, VirtualKey::CapsLock},
     {Qt::Key_NumLock, VirtualKey::NumLock},     {Qt::Key_ScrollLock, VirtualKey::ScrollLock},
     {Qt::Key_Pause, VirtualKey::Pause},         {Qt::Key_Print, VirtualKey::PrintScreen},
+    {Qt::Key_Menu, VirtualKey::Menu},
 };
 
 // A keypad key arrives as its digit with NumLock on and as the movement key with it off.

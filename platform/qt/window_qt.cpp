@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -191,6 +192,27 @@ Hwnd FrameClient(Hwnd frame) {
 
 void SetWindowTitle(Hwnd frame, const std::string& titleUtf8) {
   if (frame) FromHwnd(frame)->setWindowTitle(QString::fromStdString(titleUtf8));
+}
+
+void SetWindowToolTip(Hwnd window, const std::string& textUtf8) {
+  if (window) FromHwnd(window)->setToolTip(QString::fromStdString(textUtf8));
+}
+
+// QWidget::setWindowFlags would hide the frame and make its native window again, which the
+// frame's bookkeeping of places and states does not expect: the widget's flags are set
+// without telling the window system, and the native window, when there is one, is told
+// itself (on X11 that is _NET_WM_STATE_ABOVE, asked of the window manager).
+void SetFrameOnTop(Hwnd frame, bool onTop) {
+  if (!frame) return;
+  QWidget* w = FromHwnd(frame)->window();
+  Qt::WindowFlags flags = w->windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  w->overrideWindowFlags(flags);
+  if (QWindow* handle = w->windowHandle()) handle->setFlags(flags);
+}
+
+bool IsFrameOnTop(Hwnd frame) {
+  return frame && FromHwnd(frame)->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 std::string QueryWindowTitle(Hwnd frame) {

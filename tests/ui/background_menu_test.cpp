@@ -126,17 +126,6 @@ TEST_F(BackgroundMenuTest, AlwaysOnTopIsCheckableAndRemembered) {
   EXPECT_EQ(State.Extras.OnTop, 0);
 }
 
-TEST(ApplyWindowOnTop, KeepsAShownWindowShown) {
-  QWidget window;
-  window.show();
-  ApplyWindowOnTop(&window, true);
-  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(window.isVisible());
-  ApplyWindowOnTop(&window, false);
-  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(window.isVisible());
-}
-
 TEST_F(BackgroundMenuTest, TapeOpensAndCloses) {
   Choose({Qt::Key_T});
   EXPECT_TRUE(TapeWindowShown());

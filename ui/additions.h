@@ -1,0 +1,17 @@
+// What the window offers beyond its keypad, all in places the keypad leaves free: Ctrl+T opens
+// and closes the tape, Shift+F10 and the Menu key open the background menu (as a right click
+// on the background does), every key has a tooltip, and the window stays on top when asked.
+#pragma once
+
+#include "platform/keys.h"
+#include "platform/window.h"
+
+// Ctrl+T, Shift+F10 and Menu (their releases too): handled, true. Any other key: false. The
+// accelerator table and the letter keys come first; none of them uses these keys.
+bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key);
+
+// The tooltips of the frame's buttons, the background menu, and on top as the settings say.
+void InstallAdditions(plat::Hwnd frame);
+
+// The background menu of frame at the point on the screen.
+void ShowFrameMenu(plat::Hwnd frame, int screenX, int screenY);
