@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tape on a real X server: two calculations typed, Ctrl+T opens the tape window, Ctrl+A
 # and Ctrl+C copy its lines to the real clipboard; the tape's file and the window's place are
-# written at the close, and the next run opens the tape again with the same lines. Under
-# /nosave nothing is written.
+# written at the close, and the next run opens the tape again with the same lines, and Enter
+# enters a line's result. Shift+F10 and the Menu key open the background menu. Under /nosave
+# nothing is written.
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -46,8 +47,19 @@ focus_window "$main"
 press Delete  # Copy
 entered=$(clipboard_text) || fail "nothing on the clipboard after Copy"
 [[ "$entered" =~ ^20(\.0*)?$ ]] || fail "the tape's last line entered '$entered', expected 20"
+
+# The background menu from the keyboard: Shift+F10 then D for the Dark colours, the Menu key
+# then W for Always on top; both are saved.
+press shift+F10
+sleep 0.5
+press d
+press Menu
+sleep 0.5
+press w
 wait_until_signals_caught
 stop_zentally TERM
+grep -qx 'DigitB=0x3A3A3A' "$PROFILE" || fail "the Dark colours chosen with Shift+F10 were not saved"
+grep -qx 'OnTop=1' "$PROFILE" || fail "Always on top chosen with the Menu key was not saved"
 
 # /nosave: the tape is shown, but nothing is written.
 cp "$TAPE_FILE" "$WORK/tape.before"
