@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/file_names.h"
@@ -19,7 +20,9 @@
 #include "platform/tape_file.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
+#include "ui/frame_placement.h"
 #include "ui/tape.h"
 #include "ui/window_view.h"
 #include "ui/message_box.h"
@@ -35,24 +38,24 @@ constexpr const char FirstUseTitle[] = "Hello New User!!";
 
 int Within(std::int32_t value, int low, int high) { return std::clamp<int>(value, low, high); }
 
-bool Overlaps(const plat::FrameRect& a, const plat::FrameRect& b) {
+bool Overlaps(const FrameRect& a, const FrameRect& b) {
   const auto end = [](int start, int length) { return static_cast<long long>(start) + length; };
   return a.x < end(b.x, b.width) && b.x < end(a.x, a.width) && a.y < end(b.y, b.height) && b.y < end(a.y, a.height);
 }
 
 }  // namespace
 
-plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<plat::FrameRect>& screens) {
-  const plat::FrameRect primary = screens.empty() ? plat::FrameRect{0, 0, 1, 1} : screens.front();
+FrameRect StartRect(const PersistedSettings& settings, const std::vector<FrameRect>& screens) {
+  const FrameRect primary = screens.empty() ? FrameRect{0, 0, 1, 1} : screens.front();
   const int roomX = ScreensOfRoom * std::max(primary.width, 1);
   const int roomY = ScreensOfRoom * std::max(primary.height, 1);
-  const plat::FrameRect stored{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
+  const FrameRect stored{Within(settings.PosX, -roomX, roomX), Within(settings.PosY, -roomY, roomY),
                                Within(settings.Width, 0, roomX), Within(settings.Height, 0, roomY)};
   const bool roomy = stored.width >= SmallestWidth && stored.height >= SmallestHeight;
-  const bool seen = std::any_of(screens.begin(), screens.end(), [&](const plat::FrameRect& s) { return Overlaps(stored, s); });
+  const bool seen = std::any_of(screens.begin(), screens.end(), [&](const FrameRect& s) { return Overlaps(stored, s); });
   if (roomy && seen) return stored;
   const PersistedSettings defaults = DefaultSettings(primary.width, primary.height);
-  return plat::FrameRect{defaults.PosX, defaults.PosY, defaults.Width, defaults.Height};
+  return FrameRect{defaults.PosX, defaults.PosY, defaults.Width, defaults.Height};
 }
 
 void AskFirstUseQuestion(const char* executablePath) {
@@ -67,8 +70,8 @@ void AskFirstUseQuestion(const char* executablePath) {
 }
 
 void RecordWindowRect() {
-  const bool restorable = plat::IsMinimized(FrameWindow) || plat::IsMaximized(FrameWindow);
-  const plat::FrameRect rect = restorable ? plat::QueryRestoreRect(FrameWindow) : plat::QueryFrameRect(FrameWindow);
+  const bool restorable = IsMinimized(*FrameWindow) || IsMaximized(*FrameWindow);
+  const FrameRect rect = restorable ? QueryRestoreRect(*FrameWindow) : QueryFrameRect(*FrameWindow);
   State.Settings.PosX = rect.x;
   State.Settings.PosY = rect.y;
   State.Settings.Width = rect.width;
@@ -94,29 +97,32 @@ int RunCalculator(int argc, char** argv) {
   if (options.ProfilePath) MakeINIFileName(options.ProfilePath->c_str());
   plat::InitWindowSystem(argv0);
 
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  const ScreenSize screen = QueryScreenSize();
+  LoadSettings(screen.width, screen.height);
   OpenTapeFile(plat::DefaultTapeFilePath(), options.SaveOnExit ? TapeSaving::Save : TapeSaving::DoNotSave);
   CreateFrameWindow();
-  plat::CloseOnTerminationSignals(FrameWindow);
+  plat::CloseOnTerminationSignals([] {
+    if (FrameWindow) FrameWindow->close();
+  });
   CreateHelpInstance();
   ResetCalculator();
-  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::QueryScreenRects()));
-  if (options.StartMinimized) plat::MinimizeFrame(FrameWindow);
-  if (options.StartMaximized) plat::MaximizeFrame(FrameWindow);
+  SetFramePos(*FrameWindow, StartRect(State.Settings, QueryScreenRects()));
+  if (options.StartMinimized) MinimizeFrame(*FrameWindow);
+  if (options.StartMaximized) MaximizeFrame(*FrameWindow);
   UpdateRegisterMarks();
-  plat::ShowFrame(FrameWindow);
+  ShowFrame(*FrameWindow);
   RestoreTapeWindow();
   AskFirstUseQuestion(ExecutablePath().c_str());
 
   // A termination signal during the question has closed the window already.
-  if (plat::IsWindowVisible(FrameWindow)) plat::RunMessageLoop();
+  if (FrameWindow->isVisible()) plat::RunEventLoop();
 
   RecordWindowRect();
   RecordTapeWindow();
   DestroyTapeWindow();
   SaveTapeFile();  // only when saving: not under /nosave
-  plat::DestroyFrame(FrameWindow);
-  FrameWindow = nullptr;
+  // Not from inside the frame's own event handling: the widget is gone on return.
+  delete std::exchange(FrameWindow, nullptr);
   if (options.SaveOnExit) {
     if (SettingsChanged()) PrepareProfileFolder();
     SaveSettings(plat::WriteFileAtomically);

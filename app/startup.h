@@ -1,11 +1,11 @@
-// The program's life: start-up, the message loop and shutdown.
+// The program's life: start-up, the event loop and shutdown.
 #pragma once
 
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/frame.h"
 #include "core/persisted.h"
+#include "ui/frame_placement.h"
 
 // Runs the calculator from start to a normal close and returns the exit status (0). Internal
 // errors end the process earlier, through ReportError, with status 1.
@@ -17,7 +17,7 @@ int RunCalculator(int argc, char** argv);
 // Otherwise the size is kept within four screens (the first one given, the primary) and the
 // position within four screens of the origin; every sensible value passes unchanged,
 // negative positions partly off the left and bottom edges included.
-plat::FrameRect StartRect(const PersistedSettings& settings, const std::vector<plat::FrameRect>& screens);
+FrameRect StartRect(const PersistedSettings& settings, const std::vector<FrameRect>& screens);
 
 // While FirstUse is set, offers the desktop launcher ("Hello New User!!") and clears FirstUse
 // whatever the answer.

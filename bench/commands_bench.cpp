@@ -11,7 +11,7 @@
 #include "core/format.h"
 #include "core/modes.h"
 #include "platform/app.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
@@ -66,7 +66,7 @@ void BM_DisplayFormat(benchmark::State& state, double value) {
 // A digit and a backspace with the window shown: the text change repaints the display.
 void BM_DigitPainted(benchmark::State& state) {
   ResetModes();
-  plat::ShowFrame(FrameWindow);
+  ShowFrame(*FrameWindow);
   for (auto _ : state) {
     Run(CmdDigit7);
     Run(CmdBackspace);
@@ -77,7 +77,7 @@ void BM_DigitPainted(benchmark::State& state) {
 // "2 + 3 =" with the window shown: results, the operator highlight and the display repainted.
 void BM_SumPainted(benchmark::State& state) {
   ResetModes();
-  plat::ShowFrame(FrameWindow);
+  ShowFrame(*FrameWindow);
   for (auto _ : state) {
     Run(CmdDigit2);
     Run(CmdPlus);
@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
   InstallWindowView();
   InitCalculatorConstants();
   INIFileName = "/nonexistent/zentally-bench.ini";
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.FlashDelay = -1;
   CreateFrameWindow();
-  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
+  SetFramePos(*FrameWindow, {20, 20, 400, 300});
 
   benchmark::RegisterBenchmark("Command/Baseline_reset_and_2", BM_Command, CommandId{0});
   for (const ButtonDef& b : ButtonTable) {

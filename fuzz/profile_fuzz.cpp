@@ -17,7 +17,7 @@
 #include "core/state.h"
 #include "core/modes.h"
 #include "fuzz/window_fuzz_support.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "core/persisted.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
@@ -41,12 +41,12 @@ void WriteProfile(const std::uint8_t* data, std::size_t size) {
 // What start-up does with loaded settings: the window at its rectangle, the register marks,
 // the mode names, and every register shown in the display mode.
 void UseSettings() {
-  plat::SetFramePos(FrameWindow, StartRect(State.Settings, plat::QueryScreenRects()));
+  SetFramePos(*FrameWindow, StartRect(State.Settings, QueryScreenRects()));
   UpdateRegisterMarks();
   ShowModeNames();
   for (double r : State.Settings.Registers) ShowResult(r);
-  plat::UpdateWindow(FrameWindow);
-  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
+  FrameWindow->repaint();
+  SetFramePos(*FrameWindow, {20, 20, 400, 300});
 }
 
 void ReportDifference(const PersistedSettings& loaded, const PersistedSettings& reloaded) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   INIFileName = (g_folder / "profile.ini").string();
   WriteProfile(data, size);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   const PersistedSettings loaded = State.Settings;
   UseSettings();
 
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   State.Settings = loaded;
   State.Snapshot.FirstUse = ~loaded.FirstUse;
   SaveSettings(plat::WriteFileAtomically);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   if (!SameSettings(loaded, State.Settings)) {
     ReportDifference(loaded, State.Settings);
     std::abort();

@@ -12,7 +12,7 @@
 #include "core/registers.h"
 #include "ui/window_handlers.h"
 #include "platform/app.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -44,13 +44,13 @@ void StartFuzzWindow(int* argc, char*** argv) {
   InitCalculatorConstants();
   // A profile that does not exist: every setting takes its default.
   INIFileName = "/nonexistent/zentally-fuzz.ini";
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.FlashDelay = -1;
   State.Settings.Timeout = 0;
   CreateFrameWindow();
   ResetCalculator();
-  plat::SetFramePos(FrameWindow, {20, 20, 400, 300});
-  plat::ShowFrame(FrameWindow);
+  SetFramePos(*FrameWindow, {20, 20, 400, 300});
+  ShowFrame(*FrameWindow);
 }
 
 void ResetWindowForInput(const FuzzModes& modes) {

@@ -13,6 +13,7 @@
 
 #include "fuzz/window_fuzz_support.h"
 #include "platform/qt/qt_window.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/window_handlers.h"
 
@@ -45,7 +46,7 @@ const KeyDef SpecialKeys[] = {
     {Qt::Key_AsciiCircum, Qt::NoModifier, "^"}, {Qt::Key_Tab, Qt::NoModifier, "\t"},
 };
 
-QWidget* Frame() { return plat::qt::WidgetOf(FrameWindow); }
+QWidget* Frame() { return FrameWindow; }
 
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

@@ -1,4 +1,4 @@
-// Bringing the window system up and down, and the message loop.
+// Bringing the window system up and down, and the event loop.
 #pragma once
 
 namespace plat {
@@ -7,9 +7,9 @@ namespace plat {
 // line, so that no argument is taken as a window-system option; the platform comes from
 // QT_QPA_PLATFORM. Numbers stay in the C locale whatever the desktop's.
 void InitWindowSystem(const char* programName);
-// Dispatches messages until the main window is closed or QuitMessageLoop is called.
-int RunMessageLoop();
-void QuitMessageLoop();
+// Runs the event loop until the main window is closed or QuitEventLoop is called.
+int RunEventLoop();
+void QuitEventLoop();
 void EndWindowSystem();
 
 }  // namespace plat

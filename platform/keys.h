@@ -108,9 +108,4 @@ struct AccelEntry {
 // already tells it ("+" is Shift+= on one keyboard and a key of its own on another).
 const AccelEntry* FindAccelerator(const AccelEntry* table, std::size_t count, const KeyEvent& key);
 
-// Every key Qt delivers to any window of the frame, pressed or released, goes to the frame's
-// key handler and no further, so Tab and the arrows never move the focus.
-using KeyHandler = void (*)(Hwnd frame, const KeyEvent& key);
-void SetKeyHandler(Hwnd frame, KeyHandler handler);
-
 }  // namespace plat

@@ -56,13 +56,12 @@ struct Dropped {
   std::uint32_t rgb = 0;  // a colour: 0xRRGGBB
   std::string faceText;   // a face: "size.face" as dragged ("10.Courier"), no terminator
 };
-// Called for every drop a window takes; a drop on the frame reaches its client.
+// Called for every drop a control takes (the frame takes its own).
 using DropHandler = void (*)(Hwnd target, const Dropped& drop);
 void SetDropHandler(DropHandler handler);
 
 // --- Windows -------------------------------------------------------------------------------
-// A frame window (top-level, hidden) with its client window; see platform/frame.h for
-// the frame's own services. Controls are created with CreateControl.
+// A control of the frame (ui/calculator_frame.h), hidden until the frame is shown.
 Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
 
 // Replaces the window's handlers and returns the previous ones.
@@ -98,8 +97,7 @@ void Beep(unsigned frequencyHz, unsigned durationMs);
 using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
 void SetToneHook(ToneHook hook);
 
-// The screen's size in pixels.
-int ScreenWidth();
-int ScreenHeight();
+// The text shown when the pointer rests on window (UTF-8); empty: none.
+void SetWindowToolTip(Hwnd window, const std::string& textUtf8);
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "core/codepage437.h"
 #include "core/display_markup.h"
 #include "ui/control_text.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 

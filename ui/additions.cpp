@@ -2,10 +2,10 @@
 
 #include "core/commands.h"
 #include "core/state.h"
-#include "platform/frame.h"
-#include "platform/palettes.h"
 #include "ui/background_menu.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
+#include "ui/palettes.h"
 #include "ui/tape.h"
 #include "ui/tooltips.h"
 
@@ -19,18 +19,20 @@ bool IsKey(const plat::KeyEvent& key, plat::VirtualKey virtualKey, std::uint16_t
 
 BackgroundMenuHooks FrameMenuHooks() {
   BackgroundMenuHooks hooks;
-  hooks.showColorPalette = [] { plat::ShowColorPalette(FrameWindow); };
-  hooks.showFontPalette = [] { plat::ShowFontPalette(FrameWindow); };
-  hooks.repaint = [] { plat::InvalidateWindow(FrameWindow, true); };
-  hooks.setOnTop = [](bool on) { plat::SetFrameOnTop(FrameWindow, on); };
+  hooks.showColorPalette = [] { ShowColorPalette(FrameWindow); };
+  hooks.showFontPalette = [] { ShowFontPalette(FrameWindow); };
+  hooks.repaint = [] {
+    if (FrameWindow) plat::InvalidateWindow(FrameWindow, true);
+  };
+  hooks.setOnTop = [](bool on) {
+    if (FrameWindow) SetFrameOnTop(*FrameWindow, on);
+  };
   return hooks;
 }
 
-void OpenMenuAt(plat::Hwnd, int screenX, int screenY) { ShowFrameMenu(FrameWindow, screenX, screenY); }
-
 }  // namespace
 
-bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key) {
+bool HandleAdditionKey(CalculatorFrame& frame, const plat::KeyEvent& key) {
   const bool down = !(key.flags & plat::KC_KEYUP);
   if (IsKey(key, plat::VirtualKey::T, plat::KC_CTRL)) {
     if (down) ToggleTapeWindow();
@@ -38,18 +40,15 @@ bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key) {
   }
   if (IsKey(key, plat::VirtualKey::F10, plat::KC_SHIFT) || IsKey(key, plat::VirtualKey::Menu, 0) ||
       IsKey(key, plat::VirtualKey::Menu, plat::KC_SHIFT)) {
-    if (down) plat::OpenBackgroundMenu(frame);
+    if (down) frame.openBackgroundMenu();
     return true;
   }
   return false;
 }
 
-void InstallAdditions(plat::Hwnd frame) {
+void InstallAdditions(CalculatorFrame& frame) {
   for (const CommandId command : AllCommands) plat::SetWindowToolTip(ControlWindow(command), KeyTooltip(command));
-  plat::SetBackgroundMenuHandler(OpenMenuAt);
-  plat::SetFrameOnTop(frame, State.Extras.OnTop != 0);
+  SetFrameOnTop(frame, State.Extras.OnTop != 0);
 }
 
-void ShowFrameMenu(plat::Hwnd, int screenX, int screenY) {
-  ShowBackgroundMenu(nullptr, QPoint(screenX, screenY), FrameMenuHooks());
-}
+void ShowFrameMenu(const QPoint& at) { ShowBackgroundMenu(nullptr, at, FrameMenuHooks()); }

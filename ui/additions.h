@@ -3,15 +3,18 @@
 // on the background does), every key has a tooltip, and the window stays on top when asked.
 #pragma once
 
+#include <QPoint>
+
 #include "platform/keys.h"
-#include "platform/window.h"
+
+class CalculatorFrame;
 
 // Ctrl+T, Shift+F10 and Menu (their releases too): handled, true. Any other key: false. The
 // accelerator table and the letter keys come first; none of them uses these keys.
-bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key);
+bool HandleAdditionKey(CalculatorFrame& frame, const plat::KeyEvent& key);
 
-// The tooltips of the frame's buttons, the background menu, and on top as the settings say.
-void InstallAdditions(plat::Hwnd frame);
+// The tooltips of the frame's buttons, and on top as the settings say.
+void InstallAdditions(CalculatorFrame& frame);
 
-// The background menu of frame at the point on the screen.
-void ShowFrameMenu(plat::Hwnd frame, int screenX, int screenY);
+// The background menu of the calculator's window at the point on the screen.
+void ShowFrameMenu(const QPoint& at);

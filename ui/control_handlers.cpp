@@ -1,4 +1,4 @@
-// The mouse and paint handlers of the buttons, the display fields and the client window.
+// The mouse and paint handlers of the buttons and the display fields.
 //
 // A click is a command only when a mouse button goes down and comes up over the same button:
 // the button it went down on is held (drawn pressed) until a mouse button comes up over any
@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/commands.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/painters.h"
@@ -16,7 +16,10 @@
 
 namespace {
 
-bool FrameMinimized(plat::Hwnd control) { return plat::IsMinimized(plat::QueryParent(control)); }
+// A control of the minimised frame paints nothing.
+bool ControlHidden(plat::Hwnd control) {
+  return FrameWindow && plat::QueryParent(control) == FrameWindow && IsMinimized(*FrameWindow);
+}
 
 void ReleaseHeldButton() {
   plat::Hwnd held = Ui.HeldButton;
@@ -63,13 +66,9 @@ void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event) {
 }
 
 void ButtonPaint(plat::Hwnd window, const plat::Rect&) {
-  if (!FrameMinimized(window)) PaintButton(window);
+  if (!ControlHidden(window)) PaintButton(window);
 }
 
 void FieldPaint(plat::Hwnd window, const plat::Rect&) {
-  if (!FrameMinimized(window)) PaintField(window);
-}
-
-void ClientPaint(plat::Hwnd window, const plat::Rect& area) {
-  if (!FrameMinimized(window)) PaintClientBackground(window, area);
+  if (!ControlHidden(window)) PaintField(window);
 }

@@ -4,7 +4,7 @@
 #include "core/report_error.h"
 #include "core/state.h"
 #include "core/modes.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "ui/accessible_names.h"
 #include "ui/additions.h"
 #include "ui/control_text.h"
@@ -13,7 +13,7 @@
 #include "ui/keyboard.h"
 #include "ui/window_handlers.h"
 
-plat::Hwnd FrameWindow = nullptr;
+CalculatorFrame* FrameWindow = nullptr;
 
 plat::Hwnd ControlWindow(std::uint16_t id) { return plat::WindowFromId(FrameWindow, id); }
 
@@ -63,14 +63,11 @@ plat::Hwnd CreateButton(plat::Hwnd parent, CommandId id, int x, int y, int width
   return button;
 }
 
-void SetWindowTitle() { plat::SetWindowTitle(FrameWindow, "Zentally v1.03"); }
+void SetWindowTitle() { FrameWindow->setWindowTitle(QStringLiteral("Zentally v1.03")); }
 
 void CreateFrameWindow() {
-  FrameWindow = plat::CreateFrame(ClientHandlers);
-  if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
-  if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
-  plat::SetFrameChangeHandler(FrameWindow, FrameChanged);
-  plat::SetKeyHandler(FrameWindow, FrameKey);
+  FrameWindow = new CalculatorFrame;
+  FrameWindow->setChangeHandler(FrameChanged);
   plat::SetDropHandler(HandleDrop);
 
   for (const FieldDef& f : FieldTable) {
@@ -83,5 +80,5 @@ void CreateFrameWindow() {
   }
   SetWindowTitle();
   InstallAccessibleNames();
-  InstallAdditions(FrameWindow);
+  InstallAdditions(*FrameWindow);
 }

@@ -11,11 +11,13 @@
 #include "ui/keypad.h"
 
 
-// The frame window, set by CreateFrameWindow.
-extern plat::Hwnd FrameWindow;
+class CalculatorFrame;
 
-// Builds the frame, its client and the 73 controls, hidden and unplaced, shows the mode
-// names and sets the title.
+// The calculator's window, set by CreateFrameWindow.
+extern CalculatorFrame* FrameWindow;
+
+// Builds the frame and the 73 controls, hidden and unplaced, shows the mode names and sets
+// the title.
 void CreateFrameWindow();
 plat::Hwnd CreateEntryField(plat::Hwnd parent, std::uint16_t id, int x, int y, int width, int height,
                             std::uint32_t cells, std::uint32_t capacity, std::uint32_t flags);

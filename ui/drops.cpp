@@ -7,7 +7,7 @@
 
 #include "core/state.h"
 #include "ui/control_text.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -86,7 +86,7 @@ void ApplyFontDrop(std::string_view text) {
 void HandleDrop(plat::Hwnd target, const plat::Dropped& drop) {
   if (!target || !FrameWindow) return;
   const std::uint16_t id = plat::QueryWindowId(target);
-  const bool client = target == plat::FrameClient(FrameWindow);
+  const bool client = target == FrameWindow;
   if (!client && !IsField(id) && !IsButton(id)) return;
   if (drop.kind == plat::Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
   if (client) return ApplyClientColorDrop(drop.layer, drop.rgb);

@@ -5,7 +5,7 @@
 #include "core/commands.h"
 #include "core/engine.h"
 #include "core/state.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "platform/keys.h"
 #include "ui/additions.h"
 #include "ui/control_text.h"
@@ -77,7 +77,7 @@ CommandHandler SetCommandHandler(CommandHandler handler) {
   return previous;
 }
 
-void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key) {
+void FrameKey(CalculatorFrame& frame, const plat::KeyEvent& key) {
   if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
     DeliverCommand(accel->command);
     return;
@@ -88,20 +88,20 @@ void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key) {
 
 // The frame has just changed (by the program or by the window manager): lay the controls out
 // for the size it has. The first matching change decides.
-void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice) {
+void FrameChanged(CalculatorFrame& frame, const FrameNotice& notice) {
   StartIdleTimer();
-  if (notice.changes & plat::FrameSized) {
+  if (notice.changes & FrameSized) {
     LayoutControls(notice.outer.width, notice.outer.height);
-  } else if (notice.changes & plat::FrameRestored) {
-    const plat::FrameRect restore = plat::QueryRestoreRect(frame);
+  } else if (notice.changes & FrameRestored) {
+    const FrameRect restore = QueryRestoreRect(frame);
     LayoutControls(restore.width, restore.height);
-  } else if (notice.changes & plat::FrameMaximized) {
+  } else if (notice.changes & FrameMaximized) {
     // The window manager decides the maximised size (panels, decoration); the notice has it.
     LayoutControls(notice.outer.width, notice.outer.height);
-  } else if (notice.changes & plat::FrameShown) {
-    const plat::FrameRect current = plat::QueryFrameRect(frame);
+  } else if (notice.changes & FrameShown) {
+    const FrameRect current = QueryFrameRect(frame);
     LayoutControls(current.width, current.height);
-  } else if (notice.changes & plat::FrameActivated) {
-    plat::RaiseFrame(frame);
+  } else if (notice.changes & FrameActivated) {
+    RaiseFrame(frame);
   }
 }

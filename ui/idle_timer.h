@@ -2,15 +2,12 @@
 // or state, the frame minimises itself. A Timeout of 0 means never.
 #pragma once
 
-#include <cstdint>
+class CalculatorFrame;
 
-#include "platform/window.h"
-
-constexpr std::uint16_t IdleTimerId = 0;
-constexpr unsigned IdleTimerPeriodMs = 1000;
+constexpr int IdleTimerPeriodMs = 1000;
 
 // Restarts the count from 0 and the timer's one-second period; nothing when Timeout is 0.
 void StartIdleTimer();
 // One tick: minimises the frame at the Timeout-th tick, and stops the timer once the frame
 // is minimised (by the tick or by the user).
-void IdleTimerTick(plat::Hwnd frame, std::uint16_t id = IdleTimerId);
+void IdleTimerTick(CalculatorFrame& frame);

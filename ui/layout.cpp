@@ -5,7 +5,7 @@
 
 #include "core/commands.h"
 #include "core/state.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -87,18 +87,18 @@ void LayoutControls(int frameWidth, int frameHeight, const LayoutMetrics& metric
   if (!FrameWindow) return;
   const ControlLayout layout = ComputeLayout(frameWidth, frameHeight, metrics, status);
   const int laidOutHeight = frameHeight - 2 * metrics.by - metrics.t;
-  const InteriorOrigin origin{metrics.bx, metrics.by, plat::QueryWindowRect(FrameWindow).top - laidOutHeight};
-  plat::LockWindowUpdate(FrameWindow, true);
+  const InteriorOrigin origin{metrics.bx, metrics.by, FrameWindow->height() - laidOutHeight};
+  LockFrameUpdates(*FrameWindow, true);
   for (const ControlRect& r : layout) {
     PositionControl(FrameWindow, r.id, r.x, r.y, static_cast<std::int16_t>(r.width), static_cast<std::int16_t>(r.height),
                     origin);
   }
-  plat::LockWindowUpdate(FrameWindow, false);
+  LockFrameUpdates(*FrameWindow, false);
 }
 
 void LayoutControls(int frameWidth, int frameHeight) {
-  const LayoutMetrics metrics{plat::QuerySysValue(plat::SV_CXSIZEBORDER), plat::QuerySysValue(plat::SV_CYSIZEBORDER),
-                              plat::QuerySysValue(plat::SV_CYTITLEBAR)};
+  const FrameDecoration decoration = QueryDecoration();
+  const LayoutMetrics metrics{decoration.sizingBorderX, decoration.sizingBorderY, decoration.titleBar};
   LayoutControls(frameWidth, frameHeight, metrics,
                  State.Settings.HideStatus != 0 ? StatusLine::Hidden : StatusLine::Shown);
 }

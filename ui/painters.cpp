@@ -9,7 +9,6 @@
 
 #include "core/state.h"
 #include "core/codepage437.h"
-#include "platform/frame.h"
 #include "ui/control_geometry.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -133,8 +132,6 @@ void PaintField(plat::Hwnd field) {
 }
 
 void PaintClientBackground(plat::Hwnd client, const plat::Rect& area) {
-  const plat::Hwnd frame = plat::QueryParent(client);
-  if (frame && plat::IsMinimized(frame)) return;
   plat::Hps ps = plat::BeginPaint(client);
   if (!ps) return;
   const std::uint32_t palette[1] = {State.Settings.ClientColor};

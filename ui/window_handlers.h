@@ -1,11 +1,13 @@
-// What the frame, the client and the controls do with what happens to them.
+// What the frame and the controls do with what happens to them.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/frame.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "ui/frame_placement.h"
+
+class CalculatorFrame;
 
 // The one way a command reaches the calculator from the window: a click, an accelerator or a
 // letter key. Runs the command with its press flash (RunFrameCommand) unless a test has put
@@ -17,9 +19,9 @@ using CommandHandler = void (*)(std::uint32_t command);
 CommandHandler SetCommandHandler(CommandHandler handler);
 
 // The frame's key handler: an accelerator is its command, a letter key may be one.
-void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key);
+void FrameKey(CalculatorFrame& frame, const plat::KeyEvent& key);
 // The frame's change handler: the layout follows the frame's size and state.
-void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);
+void FrameChanged(CalculatorFrame& frame, const FrameNotice& notice);
 
 // A click is a command only when a mouse button goes down and comes up over the same button.
 void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
@@ -27,8 +29,6 @@ void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
 // is minimised.
 void ButtonPaint(plat::Hwnd window, const plat::Rect& area);
 void FieldPaint(plat::Hwnd window, const plat::Rect& area);
-void ClientPaint(plat::Hwnd window, const plat::Rect& area);
 
 inline constexpr plat::WindowHandlers ButtonHandlers{ButtonPaint, ButtonMouse};
 inline constexpr plat::WindowHandlers FieldHandlers{FieldPaint, nullptr};
-inline constexpr plat::WindowHandlers ClientHandlers{ClientPaint, nullptr};

@@ -1,4 +1,4 @@
-// The application object and the message loop.
+// The application object and the event loop.
 #include <QApplication>
 #include <QIcon>
 
@@ -33,9 +33,9 @@ void InitWindowSystem(const char* programName) {
   std::setlocale(LC_NUMERIC, "C");
 }
 
-int RunMessageLoop() { return QApplication::exec(); }
+int RunEventLoop() { return QApplication::exec(); }
 
-void QuitMessageLoop() { QApplication::quit(); }
+void QuitEventLoop() { QApplication::quit(); }
 
 void EndWindowSystem() {
   delete qApp;

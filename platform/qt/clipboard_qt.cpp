@@ -1,6 +1,6 @@
 // The clipboard on Qt: QClipboard in its Clipboard mode (CLIPBOARD on X11, not PRIMARY).
 // On X11 the text stays on offer while the program runs; Qt serves other programs' requests
-// from the message loop. Another program's text is read through clipboard_x11.cpp there, so
+// from the event loop. Another program's text is read through clipboard_x11.cpp there, so
 // that an owner that never answers costs a bounded wait.
 #include "platform/clipboard.h"
 

@@ -1,47 +1,22 @@
-// Colours and faces dropped on a window go to the drop handler the window layer installed. A
-// right click on the client opens the background menu the window layer installed, else the
-// menu of palettes.
-#include <QContextMenuEvent>
+// Colours and faces dropped on a control go to the drop handler the window layer installed.
 #include <QDropEvent>
 #include <QMimeData>
 
 #include <cstdint>
 
-#include "platform/frame.h"
-#include "platform/palettes.h"
+#include "platform/window.h"
 #include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
 
 namespace plat {
 namespace {
 DropHandler g_dropHandler = nullptr;
-BackgroundMenuHandler g_menuHandler = nullptr;
-BackgroundMenuHandler BackgroundMenu() { return g_menuHandler; }
 }  // namespace
 
 void SetDropHandler(DropHandler handler) { g_dropHandler = handler; }
-void SetBackgroundMenuHandler(BackgroundMenuHandler handler) { g_menuHandler = handler; }
-
-void OpenBackgroundMenu(Hwnd frame) {
-  const Hwnd client = frame ? FrameClient(frame) : nullptr;
-  if (!client) return;
-  QWidget* w = qt::WidgetOf(client);
-  const QPoint global = w->mapToGlobal(QPoint(0, 0));
-  if (g_menuHandler) return g_menuHandler(client, global.x(), global.y());
-  ShowPaletteMenu(client, 0, w->height() - 1);
-}
 
 namespace qt {
 namespace {
-
-// The window a drop is meant for: the frame itself hands drops to its client, which is what
-// the user sees behind the controls.
-Hwnd DropTarget(QtWindow* window) {
-  const Hwnd hwnd = ToHwnd(window);
-  if (window->windowClass() != WindowClass::Frame) return hwnd;
-  const Hwnd client = FrameClient(hwnd);
-  return client ? client : hwnd;
-}
 
 bool CanDrop(const QMimeData* mime) {
   return mime && (DroppedFont(*mime) || DroppedColor(*mime));
@@ -63,16 +38,7 @@ void Drop(QtWindow* window, const QDropEvent& event) {
   } else {
     return;
   }
-  g_dropHandler(DropTarget(window), dropped);
-}
-
-void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {
-  const QPoint p = event.pos();
-  if (const BackgroundMenuHandler handler = BackgroundMenu()) {
-    const QPoint global = window->mapToGlobal(p);
-    return handler(ToHwnd(window), global.x(), global.y());
-  }
-  ShowPaletteMenu(ToHwnd(window), p.x(), window->height() - 1 - p.y());
+  g_dropHandler(ToHwnd(window), dropped);
 }
 
 }  // namespace
@@ -103,10 +69,6 @@ bool RouteDragDrop(QtWindow* window, QEvent* event) {
       Drop(window, *e);
       return true;
     }
-    case QEvent::ContextMenu:
-      if (window->windowClass() != WindowClass::Client) return false;
-      OpenPaletteMenu(window, *static_cast<QContextMenuEvent*>(event));
-      return true;
     default:
       return false;
   }

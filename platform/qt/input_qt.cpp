@@ -1,7 +1,6 @@
-// Input and window-state events handed to the windows' handlers and the frame's.
+// The mouse and keys on the controls.
 //
-// Keys: whichever window of a frame Qt delivers a key to, it goes to the frame's key handler.
-// Every key is consumed, so Tab and the arrows never move the focus.
+// Keys: a key Qt delivers to a control goes on to the frame, which takes every key.
 //
 // Mouse: Qt grabs the mouse on a press and sends the release to the pressed window; the
 // release (and the end of a drag) goes instead to the window under the pointer, or to none
@@ -11,18 +10,31 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThread>
 
 #include <optional>
 
-#include "platform/app.h"
-#include "platform/keys.h"
-#include "platform/qt/key_translation_qt.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/window_data_qt.h"
 
 namespace plat {
 namespace qt {
+
+WindowData* FindData(QWidget* window) {
+  if (!window) return nullptr;
+  const QObjectList& children = window->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (auto* d = dynamic_cast<WindowData*>(*it)) return d;
+  }
+  return nullptr;
+}
+
+WindowData* DataOf(QWidget* window) {
+  WindowData* d = FindData(window);
+  return d ? d : new WindowData(window);
+}
+
+QtWindow* FrameOf(QWidget* window) { return window ? dynamic_cast<QtWindow*>(window->window()) : nullptr; }
+
 namespace {
 
 // The mouse button of a Qt button; nothing for buttons other than the left and the right.
@@ -52,15 +64,6 @@ QtWindow* WindowUnderPointer(QtWindow* frame, const QPointF& global) {
   if (!frame->rect().contains(local)) return nullptr;
   QWidget* child = frame->childAt(local);
   return dynamic_cast<QtWindow*>(child ? child : frame);
-}
-
-bool RouteKey(QtWindow* window, QKeyEvent* event) {
-  QtWindow* frame = FrameOf(window);
-  if (!frame) return false;
-  const KeyEvent key = TranslateKey(*event);
-  const WindowData* d = FindData(frame);
-  if (d && d->keyHandler) d->keyHandler(ToHwnd(frame), key);
-  return true;
 }
 
 bool RouteMouse(QtWindow* window, QMouseEvent* event) {
@@ -105,55 +108,26 @@ bool RouteMouse(QtWindow* window, QMouseEvent* event) {
   }
 }
 
-bool IsFrameEvent(QEvent::Type type) {
-  switch (type) {
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::WindowStateChange:
-    case QEvent::WindowActivate:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool RouteEvent(QtWindow* window, QEvent* event) {
-  const QEvent::Type type = event->type();
-  switch (type) {
+  switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      return RouteKey(window, static_cast<QKeyEvent*>(event));
+      // Passed on to the frame, which takes every key (ui/calculator_frame.cpp).
+      event->ignore();
+      return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       return RouteMouse(window, static_cast<QMouseEvent*>(event));
     case QEvent::ContextMenu:
-      return true;  // only the client has a menu (dragdrop_qt.cpp)
-    case QEvent::Timer:
-      return RouteTimer(window, event);
-    case QEvent::Close:
-      // The window is closing the normal way: let Qt close it, then end the message loop
-      // even when another window (help) is still open, so that shutdown runs.
-      if (window->windowClass() == WindowClass::Frame && window->isWindow() && QThread::currentThread()->loopLevel() > 0)
-        QuitMessageLoop();
-      return false;
+      return true;  // only the frame's background has a menu
     default:
-      break;
+      return false;
   }
-  if (window->windowClass() == WindowClass::Frame && window->isWindow() && IsFrameEvent(type)) {
-    NoteFrameEvent(window, event);
-  }
-  return false;
 }
 
 }  // namespace qt
-
-void SetKeyHandler(Hwnd frame, KeyHandler handler) {
-  if (frame) qt::DataOf(qt::FromHwnd(frame))->keyHandler = handler;
-}
-
 }  // namespace plat

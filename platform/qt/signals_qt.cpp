@@ -1,17 +1,16 @@
-// Signals turned into a close of the frame: the handler only writes a byte to a pipe, and the
-// message loop reads it and closes the window.
+// Signals turned into a close of the main window: the handler only writes a byte to a pipe,
+// and the event loop reads it and closes the window.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
-#include "platform/qt/qt_window.h"
 #include "platform/signals.h"
 
 namespace plat {
@@ -35,15 +34,14 @@ extern "C" void WriteSignalByte(int) {
 
 bool TerminationRequested() { return g_terminationRequested; }
 
-void CloseOnTerminationSignals(Hwnd frame) {
-  if (!frame || g_signalPipe >= 0) return;
+void CloseOnTerminationSignals(std::function<void()> closeMainWindow) {
+  if (!closeMainWindow || g_signalPipe >= 0) return;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;  // signals keep their default action
   g_signalPipe = fds[1];
 
-  QPointer<QWidget> window = qt::WidgetOf(frame);
-  auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, window);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [window, readEnd = fds[0]] {
+  auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [closeWindow = std::move(closeMainWindow), readEnd = fds[0]] {
     char bytes[16];
     while (::read(readEnd, bytes, sizeof bytes) > 0) {
     }
@@ -53,7 +51,7 @@ void CloseOnTerminationSignals(Hwnd frame) {
     while (QWidget* modal = QApplication::activeModalWidget()) {
       if (!modal->close()) break;
     }
-    if (window) window->close();
+    closeWindow();
   });
 
   struct sigaction action {};

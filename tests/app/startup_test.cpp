@@ -8,7 +8,7 @@
 #include "app/startup.h"
 #include "core/registers.h"
 #include "core/state.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "support/calc_fixture.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -68,11 +68,11 @@ TEST_F(StartupTest, FirstUseQuestionIsAskedOnceAndClearsFirstUse) {
 }
 
 TEST_F(StartupTest, ClosingMaximisedRecordsTheRestoreRectangleWithItsNegativeCorner) {
-  const plat::FrameRect normal{-30, -10, 420, 310};  // partly off the left and bottom edges
-  plat::SetFramePos(FrameWindow, normal);
-  plat::MaximizeFrame(FrameWindow);
+  const FrameRect normal{-30, -10, 420, 310};  // partly off the left and bottom edges
+  SetFramePos(*FrameWindow, normal);
+  MaximizeFrame(*FrameWindow);
   RecordWindowRect();
-  plat::RestoreFrame(FrameWindow);
+  RestoreFrame(*FrameWindow);
   EXPECT_EQ(State.Settings.PosX, normal.x);
   EXPECT_EQ(State.Settings.PosY, normal.y);
   EXPECT_EQ(State.Settings.Width, normal.width);
@@ -82,12 +82,12 @@ TEST_F(StartupTest, ClosingMaximisedRecordsTheRestoreRectangleWithItsNegativeCor
 // One 1024 x 768 screen, and a second one of 800 x 600 to its right (lower-left coordinates,
 // bottoms aligned).
 TEST(StartRect, StoredRectangleIsKeptWhenUsableElseTheDefault) {
-  const std::vector<plat::FrameRect> screens{{0, 0, 1024, 768}, {1024, 0, 800, 600}};
-  const plat::FrameRect defaults{20, 20, 400, 300};
+  const std::vector<FrameRect> screens{{0, 0, 1024, 768}, {1024, 0, 800, 600}};
+  const FrameRect defaults{20, 20, 400, 300};
   struct Case {
     const char* name;
     std::int32_t x, y, width, height;
-    plat::FrameRect expected;
+    FrameRect expected;
   };
   const Case cases[] = {
       {"defaults", 20, 20, 400, 300, defaults},
@@ -112,7 +112,7 @@ TEST(StartRect, StoredRectangleIsKeptWhenUsableElseTheDefault) {
     s.PosY = c.y;
     s.Width = c.width;
     s.Height = c.height;
-    const plat::FrameRect r = StartRect(s, screens);
+    const FrameRect r = StartRect(s, screens);
     EXPECT_EQ(r.x, c.expected.x) << c.name;
     EXPECT_EQ(r.y, c.expected.y) << c.name;
     EXPECT_EQ(r.width, c.expected.width) << c.name;

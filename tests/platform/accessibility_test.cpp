@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/qt/qt_window.h"
 #include "support/calc_fixture.h"
+#include "ui/calculator_frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame.h"
 #include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window.h"
@@ -129,25 +128,6 @@ TEST_F(DragDropTest, DataThatIsNoColourOrFaceIsRefused) {
   auto emptyFont = std::make_unique<QMimeData>();
   emptyFont->setData(QString::fromLatin1(plat::qt::FontMimeType), QByteArray());
   EXPECT_FALSE(Enter(*emptyFont));
-}
-
-TEST(DragDropFrameTest, DropOnTheFrameGoesToItsClient) {
-  const plat::Hwnd frame = plat::CreateFrame(plat::WindowHandlers{});
-  const plat::Hwnd client = plat::FrameClient(frame);
-  plat::qt::WidgetOf(frame)->resize(100, 80);
-  plat::SetDropHandler(RecordingHandler);
-  g_received.clear();
-  const auto mime = ColorMime(QColor(0, 0, 255));
-  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(plat::qt::WidgetOf(frame), &enter);
-  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(plat::qt::WidgetOf(frame), &drop);
-  ASSERT_EQ(g_received.size(), 1u);
-  EXPECT_EQ(g_received[0].target, client);  // never the frame itself
-  EXPECT_EQ(g_received[0].drop.layer, plat::Dropped::Layer::Background);
-  EXPECT_EQ(g_received[0].drop.rgb, 0x0000FFu);
-  plat::SetDropHandler(nullptr);
-  delete plat::qt::WidgetOf(frame);
 }
 
 }  // namespace

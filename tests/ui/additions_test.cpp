@@ -9,8 +9,7 @@
 #include <functional>
 
 #include "core/state.h"
-#include "platform/frame.h"
-#include "platform/qt/qt_window.h"
+#include "ui/calculator_frame.h"
 #include "settings/colour_schemes.h"
 #include "settings/settings_table.h"
 #include "ui/controls.h"
@@ -64,9 +63,8 @@ TEST_F(AdditionsTest, KeysAndRightClickOpenTheBackgroundMenu) {
       {"Shift+F10", [] { Press(Qt::Key_F10, Qt::ShiftModifier, ""); }},
       {"Menu", [] { Press(Qt::Key_Menu, Qt::NoModifier, ""); }},
       {"right click", [] {
-         QWidget* client = plat::qt::WidgetOf(plat::FrameClient(FrameWindow));
-         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), client->mapToGlobal(QPoint(2, 2)));
-         QApplication::sendEvent(client, &event);
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), FrameWindow->mapToGlobal(QPoint(2, 2)));
+         QApplication::sendEvent(FrameWindow, &event);
        }},
   };
   for (const Opener& opener : openers) {
@@ -104,11 +102,11 @@ TEST_F(AdditionsTest, EveryKeyHasItsTooltip) {
 }
 
 TEST_F(AdditionsTest, AlwaysOnTopKeepsTheFrameShown) {
-  plat::SetFrameOnTop(FrameWindow, true);
-  EXPECT_TRUE(plat::IsFrameOnTop(FrameWindow));
+  SetFrameOnTop(*FrameWindow, true);
+  EXPECT_TRUE(IsFrameOnTop(*FrameWindow));
   EXPECT_TRUE(FrameWidget()->isVisible());
-  plat::SetFrameOnTop(FrameWindow, false);
-  EXPECT_FALSE(plat::IsFrameOnTop(FrameWindow));
+  SetFrameOnTop(*FrameWindow, false);
+  EXPECT_FALSE(IsFrameOnTop(*FrameWindow));
   EXPECT_TRUE(FrameWidget()->isVisible());
 }
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/frame.h"
 #include "platform/qt/drop_data.h"
 #include "platform/qt/qt_window.h"
 #include "support/calc_fixture.h"
+#include "ui/calculator_frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/drops.h"
@@ -131,7 +131,7 @@ const FontDropCase kFontDrops[] = {
 };
 
 TEST_F(DropsTest, FontDropSetsTheFaceOfEveryControl) {
-  const plat::Hwnd targets[] = {ControlWindow(CmdSine), ControlWindow(EntryField), plat::FrameClient(FrameWindow)};
+  const plat::Hwnd targets[] = {ControlWindow(CmdSine), ControlWindow(EntryField), FrameWindow};
   for (const FontDropCase& c : kFontDrops) {
     for (plat::Hwnd w : targets) {
       SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
 // The whole way from a Qt drop on a control to the settings.
 struct QtDropCase {
   const char* name;
-  std::uint16_t target;  // 0: the client
+  std::uint16_t target;  // 0: the frame's background
   std::unique_ptr<QMimeData> (*mime)();
   Qt::KeyboardModifiers modifiers;
   void (*check)();
@@ -186,7 +186,7 @@ TEST_F(DropsTest, QtDropOnAControlReachesTheSettings) {
   for (const QtDropCase& c : kQtDrops) {
     SCOPED_TRACE(c.name);
     UseKnownLook();
-    QWidget* w = plat::qt::WidgetOf(c.target ? ControlWindow(c.target) : plat::FrameClient(FrameWindow));
+    QWidget* w = c.target ? plat::qt::WidgetOf(ControlWindow(c.target)) : FrameWindow;
     const auto mime = c.mime();
     QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, mime.get(), Qt::LeftButton, c.modifiers);
     QApplication::sendEvent(w, &enter);

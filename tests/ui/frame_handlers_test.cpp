@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
@@ -46,14 +46,14 @@ class FrameHandlersTest : public ShownWindowTest {
   void TearDown() override {
     plat::SetWindowHandlers(ControlWindow(CmdDigit7), ButtonHandlers);
     plat::SetWindowHandlers(ControlWindow(EntryField), FieldHandlers);
-    plat::StopTimer(FrameWindow, IdleTimerId);
+    FrameWindow->stopIdleTimer();
     State.Settings.Timeout = saved_.Timeout;
     State.Settings.FlashDelay = saved_.FlashDelay;
     State.Settings.HideStatus = saved_.HideStatus;
     ShownWindowTest::TearDown();
   }
   static void Command(std::uint32_t command) { DeliverCommand(command); }
-  static void Tick() { IdleTimerTick(FrameWindow, IdleTimerId); }
+  static void Tick() { IdleTimerTick(*FrameWindow); }
 
   PersistedSettings saved_{};
 };
@@ -86,34 +86,34 @@ TEST_F(FrameHandlersTest, DefaultFlashEndsReleased) {
 TEST_F(FrameHandlersTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
   State.Settings.Timeout = 2;
   Command(CmdDigit1);
-  EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  EXPECT_TRUE(FrameWindow->idleTimerRunning());
   Tick();
-  EXPECT_FALSE(plat::IsMinimized(FrameWindow));
+  EXPECT_FALSE(IsMinimized(*FrameWindow));
   Command(CmdDigit2);  // a command starts the count again
   Tick();
-  EXPECT_FALSE(plat::IsMinimized(FrameWindow));
+  EXPECT_FALSE(IsMinimized(*FrameWindow));
   Tick();
-  EXPECT_TRUE(plat::IsMinimized(FrameWindow));
-  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  EXPECT_TRUE(IsMinimized(*FrameWindow));
+  EXPECT_FALSE(FrameWindow->idleTimerRunning());
 
-  plat::RestoreFrame(FrameWindow);  // restoring starts a new count
-  EXPECT_TRUE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  RestoreFrame(*FrameWindow);  // restoring starts a new count
+  EXPECT_TRUE(FrameWindow->idleTimerRunning());
   EXPECT_EQ(Ui.IdleTicks, 0u);
 }
 
 TEST_F(FrameHandlersTest, TimeoutZeroRunsNoTimer) {
   State.Settings.Timeout = 0;
   Command(CmdDigit1);
-  plat::SetFramePos(FrameWindow, {40, 40, 500, 400});
-  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  SetFramePos(*FrameWindow, {40, 40, 500, 400});
+  EXPECT_FALSE(FrameWindow->idleTimerRunning());
 }
 
 TEST_F(FrameHandlersTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
   State.Settings.Timeout = 100;
   Command(CmdDigit1);
-  plat::MinimizeFrame(FrameWindow);
+  MinimizeFrame(*FrameWindow);
   Tick();
-  EXPECT_FALSE(plat::IsTimerRunning(FrameWindow, IdleTimerId));
+  EXPECT_FALSE(FrameWindow->idleTimerRunning());
 }
 
 TEST_F(FrameHandlersTest, LetterKeyRunsThroughTheCommandPath) {
@@ -129,9 +129,9 @@ QRect Geometry(std::uint16_t id) { return ControlWidget(id)->geometry(); }
 
 // The control's rectangle as the layout computes it for the frame's present outer size.
 QRect ExpectedGeometry(std::uint16_t id) {
-  const plat::FrameRect outer = plat::QueryFrameRect(FrameWindow);
-  const LayoutMetrics m{plat::QuerySysValue(plat::SV_CXSIZEBORDER), plat::QuerySysValue(plat::SV_CYSIZEBORDER),
-                        plat::QuerySysValue(plat::SV_CYTITLEBAR)};
+  const FrameRect outer = QueryFrameRect(*FrameWindow);
+  const FrameDecoration decoration = QueryDecoration();
+  const LayoutMetrics m{decoration.sizingBorderX, decoration.sizingBorderY, decoration.titleBar};
   const StatusLine status = State.Settings.HideStatus ? StatusLine::Hidden : StatusLine::Shown;
   for (const ControlRect& r : ComputeLayout(outer.width, outer.height, m, status)) {
     if (r.id != id) continue;
@@ -148,19 +148,19 @@ TEST_F(FrameHandlersTest, ControlsFollowTheFrameThroughResizeMaximiseAndRestore)
     for (std::uint16_t id : probes) EXPECT_EQ(Geometry(id), ExpectedGeometry(id)) << when << " 0x" << std::hex << id;
   };
   expectLaidOut("placed");
-  plat::SetFramePos(FrameWindow, {40, 40, 623, 457});
+  SetFramePos(*FrameWindow, {40, 40, 623, 457});
   expectLaidOut("resized");
-  plat::MaximizeFrame(FrameWindow);
+  MaximizeFrame(*FrameWindow);
   QApplication::processEvents();
-  ASSERT_NE(plat::QueryFrameRect(FrameWindow).width, 623) << "offscreen, maximising fills the screen";
+  ASSERT_NE(QueryFrameRect(*FrameWindow).width, 623) << "offscreen, maximising fills the screen";
   expectLaidOut("maximised");
-  plat::RestoreFrame(FrameWindow);
+  RestoreFrame(*FrameWindow);
   QApplication::processEvents();
   expectLaidOut("restored");
-  EXPECT_EQ(plat::QueryFrameRect(FrameWindow).width, 623);
+  EXPECT_EQ(QueryFrameRect(*FrameWindow).width, 623);
 
   State.Settings.HideStatus = 1;
-  plat::SetFramePos(FrameWindow, {40, 40, 404, 304});
+  SetFramePos(*FrameWindow, {40, 40, 404, 304});
   expectLaidOut("without the status line");
   EXPECT_TRUE(Geometry(StatusField).isEmpty());
 }

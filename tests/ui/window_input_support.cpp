@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/frame.h"
+#include "ui/calculator_frame.h"
 #include "platform/qt/qt_window.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -21,16 +21,16 @@ void RecordCommand(std::uint32_t command) { g_commands.push_back(command); }
 
 void ShownWindowTest::SetUp() {
   CalculatorTest::SetUp();
-  plat::RestoreFrame(FrameWindow);
-  plat::SetFramePos(FrameWindow, {40, 40, 404, 304});
-  plat::ShowFrame(FrameWindow);
+  RestoreFrame(*FrameWindow);
+  SetFramePos(*FrameWindow, {40, 40, 404, 304});
+  ShowFrame(*FrameWindow);
   QApplication::processEvents();
 }
 
 void ShownWindowTest::TearDown() {
   Ui.HeldButton = nullptr;
   for (const ButtonDef& b : ButtonTable) ChangeControlFlags(ControlWindow(b.command), FlagPressed, false);
-  plat::RestoreFrame(FrameWindow);
+  RestoreFrame(*FrameWindow);
   QApplication::processEvents();
 }
 
@@ -38,7 +38,7 @@ CommandRecorder::CommandRecorder() : previous_(SetCommandHandler(RecordCommand))
 CommandRecorder::~CommandRecorder() { SetCommandHandler(previous_); }
 const std::vector<std::uint32_t>& CommandRecorder::Commands() const { return g_commands; }
 
-QWidget* FrameWidget() { return plat::qt::WidgetOf(FrameWindow); }
+QWidget* FrameWidget() { return FrameWindow; }
 QWidget* ControlWidget(std::uint16_t id) { return plat::qt::WidgetOf(ControlWindow(id)); }
 QPoint CentreOf(std::uint16_t id) {
   QWidget* w = ControlWidget(id);

@@ -4,7 +4,7 @@
 // window in the window's _NET_FRAME_EXTENTS property (left, right, top, bottom) once it frames
 // the window, and before mapping on request (_NET_REQUEST_FRAME_EXTENTS). Qt reads the
 // property only when the window next moves or is resized, so the frame watches it itself.
-#include "platform/qt/x11_frame_qt.h"
+#include "ui/x11_frame.h"
 
 #include <xcb/xcb.h>
 
@@ -23,7 +23,8 @@
 #include <thread>
 #include <vector>
 
-namespace plat::qt {
+#include "ui/calculator_frame.h"
+
 namespace {
 
 // How long a frame about to be shown waits for the window manager to tell its decoration.
@@ -88,10 +89,10 @@ void SendToManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, 
   xcb_flush(c);
 }
 
-std::optional<Margins> ExtentsOf(xcb_connection_t* c, xcb_window_t window) {
+std::optional<FrameMargins> ExtentsOf(xcb_connection_t* c, xcb_window_t window) {
   const std::vector<std::uint32_t> v = Property32(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
   if (v.size() != 4) return std::nullopt;
-  return Margins{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3])};
+  return FrameMargins{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3])};
 }
 
 // Passes on the events of watched frames. One per application, found as its child.
@@ -101,9 +102,9 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     qApp->installNativeEventFilter(this);
   }
 
-  void watch(QtWindow* frame) {
-    std::erase_if(frames_, [](const QPointer<QtWindow>& f) { return f.isNull(); });
-    for (const QPointer<QtWindow>& f : frames_) {
+  void watch(CalculatorFrame* frame) {
+    std::erase_if(frames_, [](const QPointer<CalculatorFrame>& f) { return f.isNull(); });
+    for (const QPointer<CalculatorFrame>& f : frames_) {
       if (f == frame) return;
     }
     frames_.emplace_back(frame);
@@ -129,46 +130,46 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 
  private:
   // After Qt has handled the event (and the ones queued before it).
-  void later(xcb_window_t window, void (*call)(QtWindow*)) {
-    for (const QPointer<QtWindow>& frame : frames_) {
+  void later(xcb_window_t window, void (*call)(CalculatorFrame&)) {
+    for (const QPointer<CalculatorFrame>& frame : frames_) {
       if (frame && frame->internalWinId() == window) {
-        QtWindow* f = frame.data();
-        QMetaObject::invokeMethod(f, [f, call] { call(f); }, Qt::QueuedConnection);
+        CalculatorFrame* f = frame.data();
+        QMetaObject::invokeMethod(f, [f, call] { call(*f); }, Qt::QueuedConnection);
       }
     }
   }
 
   xcb_atom_t extents_;
-  std::vector<QPointer<QtWindow>> frames_;
+  std::vector<QPointer<CalculatorFrame>> frames_;
 };
 
 }  // namespace
 
 bool OnX11() { return Connection() != nullptr; }
 
-void WatchFrame(QtWindow* frame) {
+void WatchFrame(CalculatorFrame& frame) {
   xcb_connection_t* c = Connection();
-  if (!c || !frame->internalWinId()) return;
+  if (!c || !frame.internalWinId()) return;
   FrameWatch* watch = nullptr;
   for (QObject* child : qApp->children()) {
     if (auto* w = dynamic_cast<FrameWatch*>(child)) watch = w;
   }
   if (!watch) watch = new FrameWatch(c);
-  watch->watch(frame);
+  watch->watch(&frame);
 }
 
-std::optional<Margins> ReadFrameExtents(QtWindow* frame) {
+std::optional<FrameMargins> ReadFrameExtents(const CalculatorFrame& frame) {
   xcb_connection_t* c = Connection();
-  if (!c || !frame->internalWinId()) return std::nullopt;
-  return ExtentsOf(c, static_cast<xcb_window_t>(frame->internalWinId()));
+  if (!c || !frame.internalWinId()) return std::nullopt;
+  return ExtentsOf(c, static_cast<xcb_window_t>(frame.internalWinId()));
 }
 
-std::optional<Margins> RequestFrameExtents(QtWindow* frame) {
+std::optional<FrameMargins> RequestFrameExtents(CalculatorFrame& frame) {
   xcb_connection_t* c = Connection();
   if (!c) return std::nullopt;
-  const auto window = static_cast<xcb_window_t>(frame->winId());
+  const auto window = static_cast<xcb_window_t>(frame.winId());
   WatchFrame(frame);
-  if (std::optional<Margins> known = ExtentsOf(c, window)) return known;
+  if (std::optional<FrameMargins> known = ExtentsOf(c, window)) return known;
   const xcb_window_t root = RootOf(c, window);
   const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
   if (!root || !ManagerSupports(c, root, request)) return std::nullopt;
@@ -176,15 +177,15 @@ std::optional<Margins> RequestFrameExtents(QtWindow* frame) {
   const auto until = std::chrono::steady_clock::now() + ExtentsWait;
   do {
     std::this_thread::sleep_for(ExtentsPoll);
-    if (std::optional<Margins> m = ExtentsOf(c, window)) return m;
+    if (std::optional<FrameMargins> m = ExtentsOf(c, window)) return m;
   } while (std::chrono::steady_clock::now() < until);
   return std::nullopt;
 }
 
-void StartIconic(QtWindow* frame) {
+void StartIconic(CalculatorFrame& frame) {
   xcb_connection_t* c = Connection();
   if (!c) return;
-  const auto window = static_cast<xcb_window_t>(frame->winId());
+  const auto window = static_cast<xcb_window_t>(frame.winId());
   std::vector<std::uint32_t> hints = Property32(c, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
   hints.resize(WmHintsItems, 0);
   hints[0] |= StateHint;
@@ -194,10 +195,10 @@ void StartIconic(QtWindow* frame) {
   xcb_flush(c);
 }
 
-void AskForState(QtWindow* frame, Qt::WindowStates state) {
+void AskForState(CalculatorFrame& frame, Qt::WindowStates state) {
   xcb_connection_t* c = Connection();
-  if (!c || !frame->internalWinId()) return;
-  const auto window = static_cast<xcb_window_t>(frame->internalWinId());
+  if (!c || !frame.internalWinId()) return;
+  const auto window = static_cast<xcb_window_t>(frame.internalWinId());
   const xcb_window_t root = RootOf(c, window);
   if (!root || Property32(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) return;
   if (state & Qt::WindowMinimized) {
@@ -209,4 +210,3 @@ void AskForState(QtWindow* frame, Qt::WindowStates state) {
   }
 }
 
-}  // namespace plat::qt

@@ -1,5 +1,7 @@
 // The colour and font palettes: small tool windows whose swatches and faces are dragged onto
-// the calculator, and the menu that opens them. Nothing is built until the user asks.
+// the calculator. Nothing is built until the user asks.
+#include "ui/palettes.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDrag>
@@ -7,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -17,14 +18,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/palettes.h"
 #include "platform/qt/drop_data.h"
-#include "platform/qt/qt_window.h"
 
-namespace plat {
 namespace {
-
-using qt::FromHwnd;
 
 constexpr char ColorPaletteName[] = "ZentallyColorPalette";
 constexpr char FontPaletteName[] = "ZentallyFontPalette";
@@ -69,7 +65,7 @@ class Swatch : public QWidget {
     if (!(e->buttons() & Qt::LeftButton)) return;
     if ((e->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(qt::ColorMimeData(color_));
+    drag->setMimeData(plat::qt::ColorMimeData(color_));
     QPixmap icon(SwatchSize / 2, SwatchSize / 2);
     icon.fill(color_);
     drag->setPixmap(icon);
@@ -93,11 +89,9 @@ class FaceList : public QListWidget {
 
  protected:
   QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
-    return items.isEmpty() ? nullptr : qt::FontMimeData(items.first()->text());
+    return items.isEmpty() ? nullptr : plat::qt::FontMimeData(items.first()->text());
   }
 };
-
-QWidget* OwnerWidget(Hwnd owner) { return owner ? FromHwnd(owner)->window() : nullptr; }
 
 QWidget* FindPalette(QWidget* owner, const char* name) {
   if (owner) return owner->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -181,8 +175,8 @@ QPoint OnScreen(QPoint topLeft, QWidget& palette, const QWidget& owner) {
   return topLeft;
 }
 
-void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*), int drop) {
-  QWidget* ownerWidget = OwnerWidget(owner);
+void ShowPalette(QWidget* owner, const char* name, QWidget* (*build)(QWidget*), int drop) {
+  QWidget* ownerWidget = owner ? owner->window() : nullptr;
   QWidget* palette = FindPalette(ownerWidget, name);
   const bool fresh = !palette;
   if (fresh) palette = build(ownerWidget);
@@ -199,18 +193,6 @@ void ShowPalette(Hwnd owner, const char* name, QWidget* (*build)(QWidget*), int 
 
 }  // namespace
 
-void ShowColorPalette(Hwnd owner) { ShowPalette(owner, ColorPaletteName, BuildColorPalette, ColorPaletteDrop); }
+void ShowColorPalette(QWidget* owner) { ShowPalette(owner, ColorPaletteName, BuildColorPalette, ColorPaletteDrop); }
 
-void ShowFontPalette(Hwnd owner) { ShowPalette(owner, FontPaletteName, BuildFontPalette, FontPaletteDrop); }
-
-void ShowPaletteMenu(Hwnd window, int x, int y) {
-  if (!window) return;
-  QWidget* w = FromHwnd(window);
-  auto* menu = new QMenu(w);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(QStringLiteral("Color palette..."), w, [window] { ShowColorPalette(window); });
-  menu->addAction(QStringLiteral("Font palette..."), w, [window] { ShowFontPalette(window); });
-  menu->popup(w->mapToGlobal(QPoint(x, w->height() - 1 - y)));
-}
-
-}  // namespace plat
+void ShowFontPalette(QWidget* owner) { ShowPalette(owner, FontPaletteName, BuildFontPalette, FontPaletteDrop); }
