@@ -12,6 +12,7 @@
 #include "core/registers.h"
 #include "ui/window_handlers.h"
 #include "platform/app.h"
+#include "platform/tones.h"
 #include "ui/calculator_frame.h"
 #include "settings/settings.h"
 #include "ui/control_text.h"

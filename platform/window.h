@@ -86,17 +86,6 @@ Rect QueryWindowRect(Hwnd window);  // own coordinates: left 0, bottom 0, right 
 // Moves and sizes a child within its parent (lower-left coordinates).
 void PlaceWindow(Hwnd window, int x, int y, int width, int height);
 
-// --- Services ------------------------------------------------------------------------------
-// The error alarm of the window system (a user error).
-void Alarm();
-// One tone of the given frequency and duration; blocks for the duration. Falls back to the
-// window system's bell when there is no sound output; never fails.
-void Beep(unsigned frequencyHz, unsigned durationMs);
-
-// Tests replace the sound output to count tones without waiting for them.
-using ToneHook = void (*)(unsigned frequencyHz, unsigned durationMs);
-void SetToneHook(ToneHook hook);
-
 // The text shown when the pointer rests on window (UTF-8); empty: none.
 void SetWindowToolTip(Hwnd window, const std::string& textUtf8);
 

@@ -2,6 +2,7 @@
 #include "ui/window_view.h"
 
 #include "platform/clipboard.h"
+#include "platform/tones.h"
 #include "platform/window.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"

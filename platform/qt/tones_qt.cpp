@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/tones.h"
 
 namespace plat {
 namespace {
@@ -69,6 +69,10 @@ bool PlayOnSoundOutput(const std::vector<std::int16_t>& samples) {
 }  // namespace
 
 void SetToneHook(ToneHook hook) { g_toneHook = hook; }
+
+void Alarm() {
+  if (qApp) QApplication::beep();
+}
 
 void Beep(unsigned frequencyHz, unsigned durationMs) {
   if (g_toneHook) {

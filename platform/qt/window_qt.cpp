@@ -113,10 +113,6 @@ void PlaceWindow(Hwnd window, int x, int y, int width, int height) {
   w->setGeometry(x, parentHeight - y - height, std::max(width, 0), std::max(height, 0));
 }
 
-void Alarm() {
-  if (qApp) QApplication::beep();
-}
-
 void SetWindowToolTip(Hwnd window, const std::string& textUtf8) {
   if (window) FromHwnd(window)->setToolTip(QString::fromStdString(textUtf8));
 }

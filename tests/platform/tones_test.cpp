@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/tones.h"
 
 namespace {
 
