@@ -184,22 +184,29 @@ TEST_F(FramePlacementTest, IdleTimerTicksUntilStopped) {
   State.Settings.Timeout = savedTimeout;
 }
 
+// Shutdown runs after the loop: closing the frame ends it even while another of the
+// program's windows (the help window, say) stays open.
 TEST_F(FramePlacementTest, ClosingTheFrameEndsTheEventLoop) {
-  SetFramePos(Frame(), {10, 10, 300, 200});
-  ShowFrame(Frame());
-  QTimer::singleShot(0, [this] { frame_->close(); });
-  QTimer giveUp;  // a loop that never ends fails the test instead of hanging it
-  bool gaveUp = false;
-  giveUp.setSingleShot(true);
-  QObject::connect(&giveUp, &QTimer::timeout, [&] {
-    gaveUp = true;
-    plat::QuitEventLoop();
-  });
-  giveUp.start(5000);
-  plat::RunEventLoop();
-  giveUp.stop();
-  EXPECT_FALSE(gaveUp);
-  EXPECT_FALSE(Widget()->isVisible());
+  for (const bool otherWindowOpen : {false, true}) {
+    SCOPED_TRACE(otherWindowOpen ? "another window open" : "the frame alone");
+    SetFramePos(Frame(), {10, 10, 300, 200});
+    ShowFrame(Frame());
+    QWidget other;
+    if (otherWindowOpen) other.show();
+    QTimer::singleShot(0, [this] { frame_->close(); });
+    QTimer giveUp;  // a loop that never ends fails the test instead of hanging it
+    bool gaveUp = false;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+      gaveUp = true;
+      plat::QuitEventLoop();
+    });
+    giveUp.start(5000);
+    plat::RunEventLoop();
+    giveUp.stop();
+    EXPECT_FALSE(gaveUp);
+    EXPECT_FALSE(Widget()->isVisible());
+  }
 }
 
 }  // namespace
