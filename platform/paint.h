@@ -11,6 +11,8 @@
 
 #include "platform/window.h"
 
+class QWidget;
+
 namespace plat {
 
 struct PresSpace;  // opaque
@@ -40,6 +42,7 @@ struct TextBox {
 // Null when the window cannot be painted (no window). Every other call accepts null and
 // does nothing, so a painter need not test the result.
 Hps BeginPaint(Hwnd window);
+Hps BeginPaint(QWidget* widget);
 // Ends the paint: palette, clipping and face are forgotten.
 void EndPaint(Hps ps);
 

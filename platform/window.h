@@ -24,26 +24,10 @@ struct Rect {
 // Window classes the program creates.
 enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
 
-// The mouse as a window's handler hears it. The left button is button 1, the right one
-// button 2; other buttons are not passed on. A press of a button goes to the window under the
-// pointer; its release, and the end of a drag, to the frame's window under the pointer at the
-// release, or to none when the pointer is outside the frame. A drag starts once the pointer
-// has moved the platform's drag distance with the button down; its start goes to the window
-// the button went down on.
-enum class MouseButton : std::uint8_t { Left, Right };
-enum class MouseAction : std::uint8_t { Down, DoubleClick, Up, DragStart, DragEnd };
-struct MouseEvent {
-  MouseAction action = MouseAction::Down;
-  MouseButton button = MouseButton::Left;
-  int x = 0;  // window coordinates
-  int y = 0;
-};
-
-// What the program does when a window is to be painted or meets the mouse. A null member
-// paints nothing (the window's area is left as it was) or ignores the mouse.
+// What the program does when a window is to be painted. A null member paints nothing (the
+// window's area is left as it was).
 struct WindowHandlers {
   void (*paint)(Hwnd window, const Rect& area) = nullptr;  // area: what is to be repainted
-  void (*mouse)(Hwnd window, const MouseEvent& event) = nullptr;
 };
 
 // What a drop on one of the program's windows carries: a face or a colour. The platform

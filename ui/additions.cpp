@@ -5,6 +5,7 @@
 #include "platform/frame.h"
 #include "platform/palettes.h"
 #include "ui/background_menu.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/tape.h"
 #include "ui/tooltips.h"
@@ -45,7 +46,9 @@ bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key) {
 }
 
 void InstallAdditions(plat::Hwnd frame) {
-  for (const CommandId command : AllCommands) plat::SetWindowToolTip(ControlWindow(command), KeyTooltip(command));
+  for (const CommandId command : AllCommands) {
+    if (ControlWidget* button = FindControl(command)) button->setToolTip(QString::fromStdString(KeyTooltip(command)));
+  }
   plat::SetBackgroundMenuHandler(OpenMenuAt);
   plat::SetFrameOnTop(frame, State.Extras.OnTop != 0);
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "ui/control_text.h"
 #include "platform/frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -47,13 +47,13 @@ bool IsField(std::uint16_t id) {
 
 }  // namespace
 
-void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb) {
-  const std::uint32_t flags = GetControlFlags(button) & ~static_cast<std::uint32_t>(FlagPressed);
+void ApplyButtonColorDrop(const ControlWidget& button, DropLayer layer, std::uint32_t rgb) {
+  const std::uint32_t flags = button.flags() & ~static_cast<std::uint32_t>(FlagPressed);
   StoreCategoryColor(ButtonCategory(flags), layer, rgb);
 }
 
-void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb) {
-  StoreCategoryColor(FieldCategory(plat::QueryWindowId(field)), layer, rgb);
+void ApplyFieldColorDrop(const ControlWidget& field, DropLayer layer, std::uint32_t rgb) {
+  StoreCategoryColor(FieldCategory(field.id()), layer, rgb);
 }
 
 void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb) {
@@ -83,13 +83,17 @@ void ApplyFontDrop(std::string_view text) {
   RepaintEverything();
 }
 
-void HandleDrop(plat::Hwnd target, const plat::Dropped& drop) {
-  if (!target || !FrameWindow) return;
-  const std::uint16_t id = plat::QueryWindowId(target);
-  const bool client = target == plat::FrameClient(FrameWindow);
-  if (!client && !IsField(id) && !IsButton(id)) return;
+void DropOnControl(const ControlWidget& control, const plat::Dropped& drop) {
+  if (!FrameWindow) return;
+  const std::uint16_t id = control.id();
+  if (!IsField(id) && !IsButton(id)) return;
   if (drop.kind == plat::Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
-  if (client) return ApplyClientColorDrop(drop.layer, drop.rgb);
-  if (IsField(id)) return ApplyFieldColorDrop(target, drop.layer, drop.rgb);
-  ApplyButtonColorDrop(target, drop.layer, drop.rgb);
+  if (IsField(id)) return ApplyFieldColorDrop(control, drop.layer, drop.rgb);
+  ApplyButtonColorDrop(control, drop.layer, drop.rgb);
+}
+
+void HandleDrop(plat::Hwnd target, const plat::Dropped& drop) {
+  if (!target || !FrameWindow || target != plat::FrameClient(FrameWindow)) return;
+  if (drop.kind == plat::Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
+  ApplyClientColorDrop(drop.layer, drop.rgb);
 }

@@ -8,17 +8,22 @@
 
 #include "platform/window.h"
 
+class ControlWidget;
+
 using DropLayer = plat::Dropped::Layer;
 
 // A button: the category follows from its flags (the Operation highlight and the Register
 // mark take precedence over the button's own category; Pressed plays no part).
-void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb);
+void ApplyButtonColorDrop(const ControlWidget& button, DropLayer layer, std::uint32_t rgb);
 // A display field: the category follows from its identifier.
-void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb);
+void ApplyFieldColorDrop(const ControlWidget& field, DropLayer layer, std::uint32_t rgb);
 // The client: a background colour becomes the Client colour; a foreground changes nothing.
 void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb);
 // Any window: "12.Courier" sets the face Courier; the point size is ignored.
 void ApplyFontDrop(std::string_view text);
 
-// The platform's drop handler: the drop goes to the function for the window it landed on.
+// A drop on one of the frame's buttons or fields: a face, or a colour for its category.
+void DropOnControl(const ControlWidget& control, const plat::Dropped& drop);
+// The platform's drop handler for the frame's background (its client); other windows take
+// nothing through it.
 void HandleDrop(plat::Hwnd target, const plat::Dropped& drop);

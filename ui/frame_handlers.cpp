@@ -8,7 +8,7 @@
 #include "platform/frame.h"
 #include "platform/keys.h"
 #include "ui/additions.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
 #include "ui/keyboard.h"
@@ -29,10 +29,10 @@ void BusyWait(std::uint32_t iterations) {
   for (std::uint32_t i = 0; i < iterations; ++i) value = value << 1;
 }
 
-void ShowPressed(plat::Hwnd button, bool pressed) {
+void ShowPressed(KeyButton* button, bool pressed) {
   if (!button) return;
-  ChangeControlFlags(button, FlagPressed, pressed);
-  plat::UpdateWindow(button);
+  button->changeFlags(FlagPressed, pressed);
+  button->repaintNow();
 }
 
 HexLetters CurrentHexLetters() {
@@ -60,7 +60,7 @@ void RunFrameCommand(std::uint32_t command) {
   command &= 0xFFFF;
   StartIdleTimer();
   PrepareForCommand();
-  plat::Hwnd button = ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit));
+  KeyButton* button = FindButton(static_cast<std::uint16_t>(command & ~ReverseBit));
   const bool flash = FlashWanted();
   if (flash) ShowPressed(button, true);
   DispatchCommand(command);

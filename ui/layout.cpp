@@ -6,6 +6,8 @@
 #include "core/commands.h"
 #include "core/state.h"
 #include "platform/frame.h"
+#include "platform/qt/qt_window.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -79,8 +81,9 @@ void PositionControl(plat::Hwnd frame, std::uint16_t id, double x, double y, std
   // Children are placed within the interior, which lies above the bottom border and right of
   // the left one. Qt keeps a child's distance from the top when the frame is resized, so a
   // layout made for the coming height is shifted by the difference from the current one.
-  plat::PlaceWindow(plat::WindowFromId(frame, id), p.x - origin.bx, p.y - origin.by + origin.heightShift, p.width,
-                    p.height);
+  ControlWidget* control = FindControl(id);
+  if (!control || control->parentWidget() != plat::qt::WidgetOf(frame)) return;
+  control->place(p.x - origin.bx, p.y - origin.by + origin.heightShift, p.width, p.height);
 }
 
 void LayoutControls(int frameWidth, int frameHeight, const LayoutMetrics& metrics, StatusLine status) {

@@ -11,7 +11,7 @@
 #include "core/codepage437.h"
 #include "platform/frame.h"
 #include "ui/control_geometry.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 
@@ -27,14 +27,12 @@ std::string_view FaceName(const PersistedSettings& s) {
 // A bevel narrower than nothing from a hand-edited profile draws no bevel.
 int EdgeSize(std::int32_t border) { return std::max(border, 0); }
 
-std::string_view TextOf(const TextBuffer* buffer) {
-  if (!buffer) return {};
-  return {buffer->Text, strnlen(buffer->Text, buffer->Capacity + std::size_t{1})};
-}
+// The control's own rectangle: left 0, bottom 0, right its width, top its height.
+plat::Rect RectOf(const ControlWidget& control) { return plat::Rect{0, 0, control.width(), control.height()}; }
 
 // Starts a paint in the control's face, clipped to the control.
-plat::Hps BeginControlPaint(plat::Hwnd window, const plat::Rect& rect) {
-  plat::Hps ps = plat::BeginPaint(window);
+plat::Hps BeginControlPaint(ControlWidget& control, const plat::Rect& rect) {
+  plat::Hps ps = plat::BeginPaint(&control);
   plat::SelectFace(ps, FaceName(State.Settings));
   plat::ClipToRect(ps, rect);
   return ps;
@@ -68,12 +66,12 @@ void FillBevelledRect(plat::Hps ps, const plat::Rect& r, int ex, int ey) {
   }
 }
 
-void PaintButton(plat::Hwnd button) {
-  const plat::Rect rect = plat::QueryWindowRect(button);
+void PaintButton(ControlWidget& button) {
+  const plat::Rect rect = RectOf(button);
   plat::Hps ps = BeginControlPaint(button, rect);
   if (!ps) return;
   const PersistedSettings& s = State.Settings;
-  const std::uint32_t flags = GetControlFlags(button);
+  const std::uint32_t flags = button.flags();
   const ButtonLook look = (flags & FlagPressed) ? ButtonLook::Pressed : ButtonLook::Raised;
   const ColorCategory category =
       look == ButtonLook::Pressed ? ColorCategory::Operation : ButtonCategory(flags);
@@ -87,7 +85,7 @@ void PaintButton(plat::Hwnd button) {
   const int borderY = EdgeSize(s.BorderY);
   FillBevelledRect(ps, rect, borderX, borderY);
 
-  const std::string_view label = TextOf(ControlTextBuffer(button));
+  const std::string_view label = button.text();
   const GlyphBox box = ButtonGlyphBox(rect);
   const MarkupBase base{box.width, box.height, 0, AdvanceBy::GlyphWidth};
   const MeasureGlyphFn measure = Measurer(ps);
@@ -97,20 +95,19 @@ void PaintButton(plat::Hwnd button) {
   plat::EndPaint(ps);
 }
 
-void PaintField(plat::Hwnd field) {
-  const std::uint32_t options = plat::QueryWindowStyle(field);
-  const TextBuffer* buffer = ControlTextBuffer(field);
+void PaintField(ControlWidget& field) {
+  const std::uint32_t options = field.flags();
   // The radix suffix goes on a working copy only; the field's own text stays as written.
-  std::string text(TextOf(buffer));
-  const plat::Rect rect = plat::QueryWindowRect(field);
+  std::string text(field.text());
+  const plat::Rect rect = RectOf(field);
   plat::Hps ps = BeginControlPaint(field, rect);
   if (!ps) return;
-  const CategoryColors& colors = CategoryColorsOf(State.Settings, FieldCategory(plat::QueryWindowId(field)));
+  const CategoryColors& colors = CategoryColorsOf(State.Settings, FieldCategory(field.id()));
   const std::uint32_t palette[plat::PaletteSize] = {colors.Background, colors.Foreground, Black, Black};
   plat::LoadPalette(ps, palette, plat::PaletteSize);
   FillBevelledRect(ps, rect, EdgeSize(State.Settings.BorderX), EdgeSize(State.Settings.BorderY));
 
-  const GlyphBox box = FieldGlyphBox(rect, buffer ? buffer->Cells : 0, options);
+  const GlyphBox box = FieldGlyphBox(rect, static_cast<std::int32_t>(field.cells()), options);
   MarkupBase base{box.width, box.height, 0, AdvanceBy::GlyphWidth};
   plat::GlyphAlign align = plat::GlyphAlign::Start;
   if (options & NumberDisplay) {

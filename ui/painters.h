@@ -6,11 +6,13 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 
+class ControlWidget;
+
 // A button: face in its category colours (Operation colours while pressed), bevel of
 // BorderX by BorderY, label from its text buffer in the glyph box width/3 by height/2.
-void PaintButton(plat::Hwnd button);
+void PaintButton(ControlWidget& button);
 // A display field: face, bevel and its text with display markup, aligned by its options.
-void PaintField(plat::Hwnd field);
+void PaintField(ControlWidget& field);
 // The client window's background colour over the area (client coordinates).
 void PaintClientBackground(plat::Hwnd client, const plat::Rect& area);
 

@@ -1,4 +1,4 @@
-// What the frame, the client and the controls do with what happens to them.
+// What the frame and the client do with what happens to them.
 #pragma once
 
 #include <cstdint>
@@ -21,14 +21,8 @@ void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key);
 // The frame's change handler: the layout follows the frame's size and state.
 void FrameChanged(plat::Hwnd frame, const plat::FrameNotice& notice);
 
-// A click is a command only when a mouse button goes down and comes up over the same button.
-void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
-// Paint handlers: the whole control from its record (ui/painters.h); nothing while the frame
-// is minimised.
-void ButtonPaint(plat::Hwnd window, const plat::Rect& area);
-void FieldPaint(plat::Hwnd window, const plat::Rect& area);
+// The client's paint handler: the background (ui/painters.h); nothing while the frame is
+// minimised.
 void ClientPaint(plat::Hwnd window, const plat::Rect& area);
 
-inline constexpr plat::WindowHandlers ButtonHandlers{ButtonPaint, ButtonMouse};
-inline constexpr plat::WindowHandlers FieldHandlers{FieldPaint, nullptr};
-inline constexpr plat::WindowHandlers ClientHandlers{ClientPaint, nullptr};
+inline constexpr plat::WindowHandlers ClientHandlers{ClientPaint};

@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/frame.h"
 #include "platform/palettes.h"
@@ -43,27 +44,10 @@ Hwnd DropTarget(QtWindow* window) {
   return client ? client : hwnd;
 }
 
-bool CanDrop(const QMimeData* mime) {
-  return mime && (DroppedFont(*mime) || DroppedColor(*mime));
-}
-
 // A face; a colour for the background, or with Ctrl held for the foreground.
 void Drop(QtWindow* window, const QDropEvent& event) {
-  const QMimeData* mime = event.mimeData();
-  if (!mime || !g_dropHandler) return;
-  Dropped dropped;
-  if (const auto font = DroppedFont(*mime)) {
-    dropped.kind = Dropped::Kind::Face;
-    dropped.faceText.assign(font->constData(), static_cast<std::size_t>(font->size()));
-  } else if (const auto rgb = DroppedColor(*mime)) {
-    dropped.kind = Dropped::Kind::Color;
-    dropped.layer = event.modifiers().testFlag(Qt::ControlModifier) ? Dropped::Layer::Foreground
-                                                                    : Dropped::Layer::Background;
-    dropped.rgb = *rgb;
-  } else {
-    return;
-  }
-  g_dropHandler(DropTarget(window), dropped);
+  const std::optional<Dropped> dropped = DecodeDrop(event);
+  if (dropped && g_dropHandler) g_dropHandler(DropTarget(window), *dropped);
 }
 
 void OpenPaletteMenu(QtWindow* window, const QContextMenuEvent& event) {

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/window.h"
+
+class QDropEvent;
 class QMimeData;
 class QString;
 
@@ -22,6 +25,12 @@ inline constexpr int DroppedFontPointSize = 10;
 std::optional<std::uint32_t> DroppedColor(const QMimeData& mime);
 // The "size.face" text of a face drop, without a terminator. Empty when there is none.
 std::optional<QByteArray> DroppedFont(const QMimeData& mime);
+
+// True when the data is a colour or a face a window can take.
+bool CanDrop(const QMimeData* mime);
+// What the drop carries: a face, or a colour for the background (with Ctrl held, for the
+// foreground). Empty when the drop carries neither.
+std::optional<Dropped> DecodeDrop(const QDropEvent& event);
 
 // Mime data for dragging a colour (as a QColor and as "#rrggbb") or a face.
 QMimeData* ColorMimeData(const QColor& color);

@@ -67,8 +67,9 @@ qreal ScaleY(const PresSpace& ps, const Glyph& g) {
 
 }  // namespace
 
-Hps BeginPaint(Hwnd window) {
-  QWidget* widget = window ? qt::WidgetOf(window) : nullptr;
+Hps BeginPaint(Hwnd window) { return BeginPaint(window ? qt::WidgetOf(window) : nullptr); }
+
+Hps BeginPaint(QWidget* widget) {
   if (!widget) return nullptr;
   auto* ps = new PresSpace;
   if (!ps->painter.begin(widget)) {

@@ -1,11 +1,9 @@
 // What the platform remembers about a window beyond the widget itself: its timers and, for a
-// frame, its key handler, restore rectangle, update lock and the mouse button held on
-// one of its windows. Kept in a child object of the widget, so it goes with the window.
+// frame, its key handler, restore rectangle and update lock. Kept in a child object of the
+// widget, so it goes with the window.
 #pragma once
 
 #include <QObject>
-#include <QPoint>
-#include <QPointer>
 #include <QRect>
 
 #include <cstddef>
@@ -64,12 +62,6 @@ class WindowData : public QObject {
 
   int positioning = 0;  // > 0 while SetFramePos applies its own request
   int lockDepth = 0;
-
-  // Mouse: the window a button went down on, until that button comes up.
-  QPointer<QtWindow> pressed;
-  Qt::MouseButton pressedButton = Qt::NoButton;
-  QPoint pressGlobal;
-  bool motionStarted = false;
 };
 
 // The window's data, made on first use.

@@ -67,7 +67,7 @@ void MeasurePaint(plat::Hwnd w, const plat::Rect&) {
 
 QImage Paint(void (*paint)(plat::Hwnd, const plat::Rect&)) {
   plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SetWindowHandlers(w, plat::WindowHandlers{paint, nullptr});
+  plat::SetWindowHandlers(w, plat::WindowHandlers{paint});
   plat::PlaceWindow(w, 0, 0, Side, Side);
   const QImage image = plat::qt::GrabWindow(w).convertToFormat(QImage::Format_RGB32);
   delete plat::qt::FromHwnd(w);

@@ -107,7 +107,7 @@ TEST(GlyphBox, WidthAndHeightScaleIndependently) {
   g_probes = {{1000 * Px, 30 * Px, {}}, {2000 * Px, 30 * Px, {}}, {1000 * Px, 60 * Px, {}},
               {1000 * Px + Px / 2, 30 * Px + Px / 2, {}}};
   plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SetWindowHandlers(w, plat::WindowHandlers{ProbePaint, nullptr});
+  plat::SetWindowHandlers(w, plat::WindowHandlers{ProbePaint});
   plat::PlaceWindow(w, 0, 0, 10, 10);
   plat::qt::GrabWindow(w);
   delete plat::qt::FromHwnd(w);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "paint_support.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 

@@ -1,24 +1,15 @@
 #include "paint_support.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
-#include "platform/qt/grab_qt.h"
 #include "platform/qt/qt_window.h"
-#include "ui/control_text.h"
 #include "ui/painters.h"
 
 namespace {
 
-// Stand-alone windows have no frame to be minimised: the painters are called directly.
-void Painting(plat::Hwnd w, const plat::Rect& area) {
-  switch (plat::qt::FromHwnd(w)->windowClass()) {
-    case plat::WindowClass::Button: PaintButton(w); break;
-    case plat::WindowClass::Field: PaintField(w); break;
-    default: PaintClientBackground(w, area); break;
-  }
-}
+// A stand-alone client has no frame to be minimised: the painter is called directly.
+void PaintBackground(plat::Hwnd w, const plat::Rect& area) { PaintClientBackground(w, area); }
 
 }  // namespace
 
@@ -55,48 +46,42 @@ void PaintTest::SetUp() {
 }
 
 void PaintTest::TearDown() {
-  for (plat::Hwnd w : made_) {
-    std::free(ControlTextBuffer(w));
-    delete plat::qt::FromHwnd(w);
-  }
+  for (QWidget* w : made_) delete w;
   made_.clear();
   State.Settings = savedSettings_;
 }
 
-plat::Hwnd PaintTest::Make(plat::WindowClass cls, std::uint16_t id, std::uint32_t style, std::uint32_t capacity,
-                           int width, int height) {
-  plat::Hwnd w = plat::CreateControl(nullptr, cls, id, style);
-  made_.push_back(w);
-  plat::SetWindowHandlers(w, plat::WindowHandlers{Painting, nullptr});
-  plat::SetWindowPtr(w, AllocateTextBuffer(capacity));
-  plat::PlaceWindow(w, 0, 0, width, height);
-  return w;
+KeyButton* PaintTest::MakeButton(const std::string& label, std::uint32_t flags, int width, int height) {
+  auto* button = new KeyButton(nullptr, CmdDigit0, label.c_str(), flags);
+  made_.push_back(button);
+  button->resize(width, height);
+  return button;
 }
 
-plat::Hwnd PaintTest::MakeButton(const std::string& label, std::uint32_t flags, int width, int height) {
-  plat::Hwnd w = Make(plat::WindowClass::Button, CmdDigit0, 0, static_cast<std::uint32_t>(label.size()), width,
-                      height);
-  std::memcpy(ControlTextBuffer(w)->Text, label.data(), label.size());
-  SetControlFlags(w, flags);
-  return w;
-}
-
-plat::Hwnd PaintTest::MakeField(std::uint16_t id, int width, int height) {
+DisplayField* PaintTest::MakeField(std::uint16_t id, int width, int height) {
   const FieldDef* def = std::find_if(std::begin(FieldTable), std::end(FieldTable),
                                      [id](const FieldDef& f) { return f.id == id; });
-  plat::Hwnd w = Make(plat::WindowClass::Field, id, def->options, def->capacity, width, height);
-  ControlTextBuffer(w)->Cells = static_cast<std::int32_t>(def->cells);
-  return w;
+  auto* field = new DisplayField(nullptr, *def);
+  made_.push_back(field);
+  field->resize(width, height);
+  return field;
 }
 
-plat::Hwnd PaintTest::MakeClient(int width, int height) {
-  return Make(plat::WindowClass::Client, 0x8008, 0, 0, width, height);
+QWidget* PaintTest::MakeClient(int width, int height) {
+  const plat::Hwnd window = plat::CreateControl(nullptr, plat::WindowClass::Client, 0x8008, 0);
+  plat::SetWindowHandlers(window, plat::WindowHandlers{PaintBackground});
+  QWidget* client = plat::qt::WidgetOf(window);
+  made_.push_back(client);
+  client->resize(width, height);
+  return client;
 }
 
-Shot PaintTest::Grab(plat::Hwnd window) { return Shot{plat::qt::GrabWindow(window)}; }
+Shot PaintTest::Grab(QWidget* widget) {
+  return Shot{widget->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+}
 
 Shot PaintTest::FieldShot(std::uint16_t id, const std::string& text, int width, int height) {
-  plat::Hwnd w = MakeField(id, width, height);
-  SetControlText(w, text.c_str());
-  return Grab(w);
+  DisplayField* field = MakeField(id, width, height);
+  field->setText(text.c_str());
+  return Grab(field);
 }

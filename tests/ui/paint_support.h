@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "platform/window.h"
 #include "support/calc_fixture.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 
 // A grabbed window; pixels are addressed like the painters address them, y up.
@@ -32,21 +33,18 @@ class PaintTest : public CalculatorTest {
   void TearDown() override;
 
   // A button with the label and flags, width by height.
-  plat::Hwnd MakeButton(const std::string& label, std::uint32_t flags, int width, int height);
+  KeyButton* MakeButton(const std::string& label, std::uint32_t flags, int width, int height);
   // A display field with the identifier, cells and options of that field in the calculator.
-  plat::Hwnd MakeField(std::uint16_t id, int width, int height);
+  DisplayField* MakeField(std::uint16_t id, int width, int height);
   // A client window (background only).
-  plat::Hwnd MakeClient(int width, int height);
+  QWidget* MakeClient(int width, int height);
 
-  static Shot Grab(plat::Hwnd window);
+  static Shot Grab(QWidget* widget);
   Shot FieldShot(std::uint16_t id, const std::string& text, int width, int height);
 
   static std::uint32_t Background(ColorCategory c) { return CategoryColorsOf(State.Settings, c).Background; }
 
  private:
-  plat::Hwnd Make(plat::WindowClass cls, std::uint16_t id, std::uint32_t style, std::uint32_t capacity,
-                  int width, int height);
-
   PersistedSettings savedSettings_{};
-  std::vector<plat::Hwnd> made_;
+  std::vector<QWidget*> made_;
 };

@@ -6,7 +6,7 @@
 
 #include "platform/frame.h"
 #include "platform/qt/qt_window.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/ui_state.h"
 #include "ui/window_handlers.h"
@@ -29,7 +29,8 @@ void ShownWindowTest::SetUp() {
 
 void ShownWindowTest::TearDown() {
   Ui.HeldButton = nullptr;
-  for (const ButtonDef& b : ButtonTable) ChangeControlFlags(ControlWindow(b.command), FlagPressed, false);
+  Ui.Mouse = MousePress{};
+  for (const ButtonDef& b : ButtonTable) FindButton(b.command)->changeFlags(FlagPressed, false);
   plat::RestoreFrame(FrameWindow);
   QApplication::processEvents();
 }
@@ -39,9 +40,8 @@ CommandRecorder::~CommandRecorder() { SetCommandHandler(previous_); }
 const std::vector<std::uint32_t>& CommandRecorder::Commands() const { return g_commands; }
 
 QWidget* FrameWidget() { return plat::qt::WidgetOf(FrameWindow); }
-QWidget* ControlWidget(std::uint16_t id) { return plat::qt::WidgetOf(ControlWindow(id)); }
 QPoint CentreOf(std::uint16_t id) {
-  QWidget* w = ControlWidget(id);
+  QWidget* w = FindControl(id);
   return w->mapToGlobal(w->rect().center());
 }
 
