@@ -16,8 +16,6 @@ Hwnd CreateFrame(const WindowHandlers& client);
 void CloseFrame(Hwnd frame);
 Hwnd FrameClient(Hwnd frame);
 void SetWindowTitle(Hwnd frame, const std::string& titleUtf8);
-// The text shown when the pointer rests on window (UTF-8); empty: none.
-void SetWindowToolTip(Hwnd window, const std::string& textUtf8);
 // Keeps the frame above other windows, or not, shown or hidden, without unmapping it.
 void SetFrameOnTop(Hwnd frame, bool onTop);
 bool IsFrameOnTop(Hwnd frame);

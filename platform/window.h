@@ -22,7 +22,7 @@ struct Rect {
 };
 
 // Window classes the program creates.
-enum class WindowClass : std::uint8_t { Frame, Client, Button, Field };
+enum class WindowClass : std::uint8_t { Frame, Client, Button };
 
 // What the program does when a window is to be painted. A null member paints nothing (the
 // window's area is left as it was).
@@ -52,15 +52,8 @@ Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t
 // Replaces the window's handlers and returns the previous ones.
 WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers);
 
-Hwnd WindowFromId(Hwnd parent, std::uint16_t id);  // null when there is no such child
-std::uint16_t QueryWindowId(Hwnd window);
-std::uint32_t QueryWindowStyle(Hwnd window);
 Hwnd QueryParent(Hwnd window);
 bool IsWindowVisible(Hwnd window);
-
-// The first user window word: one pointer the program attaches to a window.
-void* QueryWindowPtr(Hwnd window);
-void SetWindowPtr(Hwnd window, void* ptr);
 
 // Marks the window (and its children when asked) for repainting later.
 void InvalidateWindow(Hwnd window, bool includeChildren);

@@ -22,8 +22,6 @@ class QtWindow : public QWidget, public plat::Window {
   std::uint32_t style() const { return style_; }
   const WindowHandlers& handlers() const { return handlers_; }
   void setHandlers(const WindowHandlers& h) { handlers_ = h; }
-  void* userPtr() const { return userPtr_; }
-  void setUserPtr(void* p) { userPtr_ = p; }
 
  protected:
   bool event(QEvent* e) override;
@@ -34,7 +32,6 @@ class QtWindow : public QWidget, public plat::Window {
   std::uint16_t id_;
   std::uint32_t style_;
   WindowHandlers handlers_;
-  void* userPtr_ = nullptr;
 };
 
 inline QtWindow* FromHwnd(Hwnd w) { return static_cast<QtWindow*>(w); }

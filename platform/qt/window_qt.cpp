@@ -60,18 +60,6 @@ WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers) {
   return previous;
 }
 
-Hwnd WindowFromId(Hwnd parent, std::uint16_t id) {
-  if (!parent) return nullptr;
-  for (QObject* child : FromHwnd(parent)->children()) {
-    auto* w = dynamic_cast<QtWindow*>(child);
-    if (w && w->id() == id && w->windowClass() != WindowClass::Client) return ToHwnd(w);
-  }
-  return nullptr;
-}
-
-std::uint16_t QueryWindowId(Hwnd window) { return window ? FromHwnd(window)->id() : 0; }
-std::uint32_t QueryWindowStyle(Hwnd window) { return window ? FromHwnd(window)->style() : 0; }
-
 Hwnd QueryParent(Hwnd window) {
   if (!window) return nullptr;
   auto* p = dynamic_cast<QtWindow*>(FromHwnd(window)->parentWidget());
@@ -79,11 +67,6 @@ Hwnd QueryParent(Hwnd window) {
 }
 
 bool IsWindowVisible(Hwnd window) { return window && FromHwnd(window)->isVisible(); }
-
-void* QueryWindowPtr(Hwnd window) { return window ? FromHwnd(window)->userPtr() : nullptr; }
-void SetWindowPtr(Hwnd window, void* ptr) {
-  if (window) FromHwnd(window)->setUserPtr(ptr);
-}
 
 void InvalidateWindow(Hwnd window, bool includeChildren) {
   if (!window) return;
@@ -192,10 +175,6 @@ Hwnd FrameClient(Hwnd frame) {
 
 void SetWindowTitle(Hwnd frame, const std::string& titleUtf8) {
   if (frame) FromHwnd(frame)->setWindowTitle(QString::fromStdString(titleUtf8));
-}
-
-void SetWindowToolTip(Hwnd window, const std::string& textUtf8) {
-  if (window) FromHwnd(window)->setToolTip(QString::fromStdString(textUtf8));
 }
 
 // QWidget::setWindowFlags would hide the frame and make its native window again, which the
