@@ -5,9 +5,12 @@
 // button or a drag ends over one. Released outside every button, it stays held, and the next
 // press is ignored until a release over a button lets it go.
 #include <cstdint>
+#include <cstring>
 
 #include "core/commands.h"
 #include "platform/frame.h"
+#include "platform/qt/qt_window.h"
+#include "ui/canvas.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/painters.h"
@@ -43,6 +46,22 @@ void ReleaseButton(plat::Hwnd button, plat::MouseButton mouseButton) {
   ReleaseHeldButton();
 }
 
+// What the painters need of a control, from its window and text record.
+ControlLook LookOf(plat::Hwnd window) {
+  ControlLook look;
+  look.id = plat::QueryWindowId(window);
+  if (const TextBuffer* buffer = ControlTextBuffer(window)) {
+    look.text = {buffer->Text, strnlen(buffer->Text, buffer->Capacity + std::size_t{1})};
+    look.cells = buffer->Cells;
+  }
+  look.flags = GetControlFlags(window);
+  look.options = plat::QueryWindowStyle(window);
+  const plat::Rect rect = plat::QueryWindowRect(window);
+  look.width = rect.right - rect.left;
+  look.height = rect.top - rect.bottom;
+  return look;
+}
+
 }  // namespace
 
 void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event) {
@@ -63,13 +82,22 @@ void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event) {
 }
 
 void ButtonPaint(plat::Hwnd window, const plat::Rect&) {
-  if (!FrameMinimized(window)) PaintButton(window);
+  QWidget* widget = plat::qt::WidgetOf(window);
+  if (!widget || FrameMinimized(window)) return;
+  Canvas canvas(*widget);
+  PaintButton(canvas, LookOf(window));
 }
 
 void FieldPaint(plat::Hwnd window, const plat::Rect&) {
-  if (!FrameMinimized(window)) PaintField(window);
+  QWidget* widget = plat::qt::WidgetOf(window);
+  if (!widget || FrameMinimized(window)) return;
+  Canvas canvas(*widget);
+  PaintField(canvas, LookOf(window));
 }
 
 void ClientPaint(plat::Hwnd window, const plat::Rect& area) {
-  if (!FrameMinimized(window)) PaintClientBackground(window, area);
+  QWidget* widget = plat::qt::WidgetOf(window);
+  if (!widget || FrameMinimized(window)) return;
+  Canvas canvas(*widget);
+  PaintBackground(canvas, {area.left, area.bottom, area.right, area.top});
 }
