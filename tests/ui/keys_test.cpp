@@ -62,6 +62,29 @@ TEST(TranslateKey, ModifiersCharacterNameAndKeypadKey) {
   }
 }
 
+// Every keypad key is the same keypad key with NumLock on (its digit) and off (its movement
+// key); the same Qt keys off the keypad are none.
+TEST(TranslateKey, KeypadKeysWhateverNumLockSays) {
+  struct KeypadCase {
+    int numLockOn, numLockOff;
+    KeypadKey keypad;
+  };
+  const KeypadCase cases[] = {
+      {Qt::Key_0, Qt::Key_Insert, KeypadKey::Digit0}, {Qt::Key_1, Qt::Key_End, KeypadKey::Digit1},
+      {Qt::Key_2, Qt::Key_Down, KeypadKey::Digit2},   {Qt::Key_3, Qt::Key_PageDown, KeypadKey::Digit3},
+      {Qt::Key_4, Qt::Key_Left, KeypadKey::Digit4},   {Qt::Key_5, Qt::Key_Clear, KeypadKey::Digit5},
+      {Qt::Key_6, Qt::Key_Right, KeypadKey::Digit6},  {Qt::Key_7, Qt::Key_Home, KeypadKey::Digit7},
+      {Qt::Key_8, Qt::Key_Up, KeypadKey::Digit8},     {Qt::Key_9, Qt::Key_PageUp, KeypadKey::Digit9},
+      {Qt::Key_Period, Qt::Key_Delete, KeypadKey::Point},
+  };
+  for (const KeypadCase& c : cases) {
+    for (const int qtKey : {c.numLockOn, c.numLockOff}) {
+      EXPECT_EQ(TranslateKey(QKeyEvent(Press, qtKey, Keypad)).keypad, c.keypad) << std::hex << qtKey;
+      EXPECT_EQ(TranslateKey(QKeyEvent(Press, qtKey, None)).keypad, KeypadKey::None) << std::hex << qtKey;
+    }
+  }
+}
+
 constexpr std::uint32_t Named(KeyName name) { return static_cast<std::uint32_t>(name); }
 
 TEST(FindAccelerator, FirstMatchWithModifiersAsTheEntryAsks) {
