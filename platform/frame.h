@@ -7,6 +7,8 @@
 
 #include "platform/window.h"
 
+class QKeyEvent;
+
 namespace plat {
 
 // Creates the frame (hidden, top-level) with its client window, which fills the frame
@@ -53,6 +55,11 @@ struct FrameNotice {
 using FrameChangeHandler = void (*)(Hwnd frame, const FrameNotice& notice);
 // The frame's one change handler; null to hear nothing.
 void SetFrameChangeHandler(Hwnd frame, FrameChangeHandler handler);
+
+// Every key Qt delivers to any window of the frame, pressed or released, goes to the frame's
+// key handler as Qt gave it and no further, so Tab and the arrows never move the focus.
+using KeyHandler = void (*)(Hwnd frame, const QKeyEvent& event);
+void SetKeyHandler(Hwnd frame, KeyHandler handler);
 
 // Moves and sizes the frame in one request; the change handler hears FrameMoved | FrameSized.
 void SetFramePos(Hwnd frame, const FrameRect& rect);

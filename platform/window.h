@@ -11,7 +11,7 @@
 
 namespace plat {
 
-struct Window;  // opaque: one per frame, client, button and field
+struct Window;  // opaque: the frame and its client
 using Hwnd = Window*;
 
 struct Rect {
@@ -22,7 +22,7 @@ struct Rect {
 };
 
 // Window classes the program creates.
-enum class WindowClass : std::uint8_t { Frame, Client, Button };
+enum class WindowClass : std::uint8_t { Frame, Client };
 
 // What the program does when a window is to be painted. A null member paints nothing (the
 // window's area is left as it was).
@@ -46,8 +46,7 @@ void SetDropHandler(DropHandler handler);
 
 // --- Windows -------------------------------------------------------------------------------
 // A frame window (top-level, hidden) with its client window; see platform/frame.h for
-// the frame's own services. Controls are created with CreateControl.
-Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style);
+// the frame's own services. The frame's buttons and fields are widgets of the window layer.
 
 // Replaces the window's handlers and returns the previous ones.
 WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers);

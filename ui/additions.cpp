@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr std::uint16_t Modifiers = plat::KC_SHIFT | plat::KC_CTRL | plat::KC_ALT;
-
-bool IsKey(const plat::KeyEvent& key, plat::VirtualKey virtualKey, std::uint16_t modifiers) {
-  return (key.flags & plat::KC_VIRTUALKEY) && key.virtualKey == virtualKey && (key.flags & Modifiers) == modifiers;
+// The named key with exactly these of Shift, Ctrl and Alt down (AccelModifier bits).
+bool IsKey(const Key& key, KeyName name, std::uint8_t modifiers) {
+  const std::uint8_t down = (key.shift ? AccelShift : 0) | (key.ctrl ? AccelCtrl : 0) | (key.alt ? AccelAlt : 0);
+  return key.name == name && down == modifiers;
 }
 
 BackgroundMenuHooks FrameMenuHooks() {
@@ -31,14 +31,14 @@ void OpenMenuAt(plat::Hwnd, int screenX, int screenY) { ShowFrameMenu(FrameWindo
 
 }  // namespace
 
-bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key) {
-  const bool down = !(key.flags & plat::KC_KEYUP);
-  if (IsKey(key, plat::VirtualKey::T, plat::KC_CTRL)) {
+bool HandleAdditionKey(plat::Hwnd frame, const Key& key) {
+  const bool down = !key.released;
+  if (IsKey(key, KeyName::T, AccelCtrl)) {
     if (down) ToggleTapeWindow();
     return true;
   }
-  if (IsKey(key, plat::VirtualKey::F10, plat::KC_SHIFT) || IsKey(key, plat::VirtualKey::Menu, 0) ||
-      IsKey(key, plat::VirtualKey::Menu, plat::KC_SHIFT)) {
+  if (IsKey(key, KeyName::F10, AccelShift) || IsKey(key, KeyName::Menu, AccelNone) ||
+      IsKey(key, KeyName::Menu, AccelShift)) {
     if (down) plat::OpenBackgroundMenu(frame);
     return true;
   }

@@ -3,12 +3,12 @@
 // on the background does), every key has a tooltip, and the window stays on top when asked.
 #pragma once
 
-#include "platform/keys.h"
 #include "platform/window.h"
+#include "ui/keys.h"
 
 // Ctrl+T, Shift+F10 and Menu (their releases too): handled, true. Any other key: false. The
 // accelerator table and the letter keys come first; none of them uses these keys.
-bool HandleAdditionKey(plat::Hwnd frame, const plat::KeyEvent& key);
+bool HandleAdditionKey(plat::Hwnd frame, const Key& key);
 
 // The tooltips of the frame's buttons, the background menu, and on top as the settings say.
 void InstallAdditions(plat::Hwnd frame);

@@ -94,7 +94,7 @@ void CreateFrameWindow() {
   if (!FrameWindow) ReportError("CreateFrameWindow", __LINE__, "Unable to create main window");
   if (!plat::FrameClient(FrameWindow)) ReportError("CreateFrameWindow", __LINE__, "Unable to create client window");
   plat::SetFrameChangeHandler(FrameWindow, FrameChanged);
-  plat::SetKeyHandler(FrameWindow, FrameKey);
+  plat::SetKeyHandler(FrameWindow, FrameQtKey);
   plat::SetDropHandler(HandleDrop);
 
   QWidget* frame = plat::qt::WidgetOf(FrameWindow);

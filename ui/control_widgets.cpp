@@ -12,6 +12,7 @@
 #include "platform/qt/drop_data.h"
 #include "ui/accessibility.h"
 #include "ui/button_mouse.h"
+#include "ui/canvas.h"
 #include "ui/drops.h"
 #include "ui/painters.h"
 
@@ -60,6 +61,18 @@ void ControlWidget::place(int x, int y, int width, int height) {
   setGeometry(x, parentHeight - y - height, width, height);
 }
 
+ControlLook ControlWidget::look(std::uint32_t flags, std::uint32_t options) const {
+  ControlLook look;
+  look.id = id_;
+  look.text = text_;
+  look.flags = flags;
+  look.options = options;
+  look.cells = static_cast<std::int32_t>(cells_);
+  look.width = width();
+  look.height = height();
+  return look;
+}
+
 bool ControlWidget::frameMinimized() const { return window()->isMinimized(); }
 
 void ControlWidget::mousePressEvent(QMouseEvent* event) { RouteMouse(this, *event); }
@@ -98,12 +111,17 @@ KeyButton::KeyButton(QWidget* parent, CommandId command, const char* label, std:
     : ControlWidget(parent, command, static_cast<std::uint32_t>(std::strlen(label)), 0, flags, label) {}
 
 void KeyButton::paintEvent(QPaintEvent*) {
-  if (!frameMinimized()) PaintButton(*this);
+  if (frameMinimized()) return;
+  Canvas canvas(*this);
+  PaintButton(canvas, look(flags(), 0));
 }
 
 DisplayField::DisplayField(QWidget* parent, const FieldDef& def)
     : ControlWidget(parent, def.id, def.capacity, def.cells, def.options, "") {}
 
+// A field's flag word is its options.
 void DisplayField::paintEvent(QPaintEvent*) {
-  if (!frameMinimized()) PaintField(*this);
+  if (frameMinimized()) return;
+  Canvas canvas(*this);
+  PaintField(canvas, look(0, flags()));
 }

@@ -12,6 +12,7 @@
 
 #include "core/commands.h"
 #include "ui/keypad.h"
+#include "ui/painters.h"
 
 class ControlWidget : public QWidget {
  public:
@@ -53,6 +54,9 @@ class ControlWidget : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
+  // What the painters need of the control: its identifier, text, cells and size; the flags
+  // and the options as the subclass gives them.
+  ControlLook look(std::uint32_t flags, std::uint32_t options) const;
   // True while the frame the control belongs to is minimised: nothing is painted then.
   bool frameMinimized() const;
 

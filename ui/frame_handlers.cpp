@@ -6,11 +6,11 @@
 #include "core/engine.h"
 #include "core/state.h"
 #include "platform/frame.h"
-#include "platform/keys.h"
 #include "ui/additions.h"
 #include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
+#include "ui/key_translation.h"
 #include "ui/keyboard.h"
 #include "ui/layout.h"
 #include "ui/window_handlers.h"
@@ -42,11 +42,11 @@ HexLetters CurrentHexLetters() {
 }
 
 // A key that is no accelerator: a letter or digit key may be a command; the rest is ignored.
-void HandleChar(const plat::KeyEvent& key) {
-  if (key.flags & plat::KC_KEYUP) return;
+void HandleChar(const Key& key) {
+  if (key.released) return;
   PrepareForCommand();
-  if (key.flags & plat::KC_CHAR) {
-    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
+  if (key.character != 0) {
+    const ShiftState shift = key.shift ? ShiftState::Down : ShiftState::Up;
     const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
     if (command != NoCommand) DeliverCommand(command);
   }
@@ -77,14 +77,16 @@ CommandHandler SetCommandHandler(CommandHandler handler) {
   return previous;
 }
 
-void FrameKey(plat::Hwnd frame, const plat::KeyEvent& key) {
-  if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
+void FrameKey(plat::Hwnd frame, const Key& key) {
+  if (const AccelEntry* accel = FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
     DeliverCommand(accel->command);
     return;
   }
   if (HandleAdditionKey(frame, key)) return;
   HandleChar(key);
 }
+
+void FrameQtKey(plat::Hwnd frame, const QKeyEvent& event) { FrameKey(frame, TranslateKey(event)); }
 
 // The frame has just changed (by the program or by the window manager): lay the controls out
 // for the size it has. The first matching change decides.

@@ -8,8 +8,7 @@
 #include <QThread>
 
 #include "platform/app.h"
-#include "platform/keys.h"
-#include "platform/qt/key_translation_qt.h"
+#include "platform/frame.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/window_data_qt.h"
 
@@ -20,9 +19,8 @@ namespace {
 bool RouteKey(QtWindow* window, QKeyEvent* event) {
   QtWindow* frame = FrameOf(window);
   if (!frame) return false;
-  const KeyEvent key = TranslateKey(*event);
   const WindowData* d = FindData(frame);
-  if (d && d->keyHandler) d->keyHandler(ToHwnd(frame), key);
+  if (d && d->keyHandler) d->keyHandler(ToHwnd(frame), *event);
   return true;
 }
 

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "platform/frame.h"
-#include "platform/keys.h"
 #include "platform/qt/qt_window.h"
 
 namespace plat::qt {

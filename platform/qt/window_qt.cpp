@@ -44,14 +44,6 @@ using qt::FromHwnd;
 using qt::QtWindow;
 using qt::ToHwnd;
 
-Hwnd CreateControl(Hwnd parent, WindowClass cls, std::uint16_t id, std::uint32_t style) {
-  auto* w = new QtWindow(parent ? FromHwnd(parent) : nullptr, cls, id, style);
-  w->setGeometry(0, 0, 0, 0);
-  if (parent) w->show();  // visible within its (still hidden) frame
-  w->raise();
-  return ToHwnd(w);
-}
-
 WindowHandlers SetWindowHandlers(Hwnd window, const WindowHandlers& handlers) {
   if (!window) return {};
   QtWindow* w = FromHwnd(window);

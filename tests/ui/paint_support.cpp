@@ -2,21 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
-#include "platform/qt/qt_window.h"
-#include "ui/painters.h"
+PaintedWidget::PaintedWidget(int width, int height, std::function<void(Canvas&)> paint)
+    : paint_(std::move(paint)) {
+  resize(width, height);
+}
 
-namespace {
+QImage PaintedWidget::Grab() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// A stand-alone client has no frame to be minimised: the painter is called directly.
-void PaintBackground(plat::Hwnd w, const plat::Rect& area) { PaintClientBackground(w, area); }
-
-}  // namespace
+void PaintedWidget::paintEvent(QPaintEvent*) {
+  Canvas canvas(*this);
+  if (paint_) paint_(canvas);
+}
 
 std::uint32_t Shot::At(int x, int y) const { return image.pixel(x, image.height() - 1 - y) & 0xFFFFFFu; }
 
-plat::Rect Shot::InkBox(std::uint32_t face, const plat::Rect& area) const {
-  plat::Rect box{area.right, area.top, area.left, area.bottom};
+Rect Shot::InkBox(std::uint32_t face, const Rect& area) const {
+  Rect box{area.right, area.top, area.left, area.bottom};
   for (int y = area.bottom; y < area.top; ++y)
     for (int x = area.left; x < area.right; ++x)
       if (IsInk(x, y, face)) {
@@ -45,43 +49,34 @@ void PaintTest::SetUp() {
   CategoryColorsOf(s, ColorCategory::Status) = {0x000080, 0xE0E0F0};
 }
 
-void PaintTest::TearDown() {
-  for (QWidget* w : made_) delete w;
-  made_.clear();
-  State.Settings = savedSettings_;
-}
+void PaintTest::TearDown() { State.Settings = savedSettings_; }
 
-KeyButton* PaintTest::MakeButton(const std::string& label, std::uint32_t flags, int width, int height) {
-  auto* button = new KeyButton(nullptr, CmdDigit0, label.c_str(), flags);
-  made_.push_back(button);
-  button->resize(width, height);
-  return button;
-}
-
-DisplayField* PaintTest::MakeField(std::uint16_t id, int width, int height) {
-  const FieldDef* def = std::find_if(std::begin(FieldTable), std::end(FieldTable),
-                                     [id](const FieldDef& f) { return f.id == id; });
-  auto* field = new DisplayField(nullptr, *def);
-  made_.push_back(field);
-  field->resize(width, height);
-  return field;
-}
-
-QWidget* PaintTest::MakeClient(int width, int height) {
-  const plat::Hwnd window = plat::CreateControl(nullptr, plat::WindowClass::Client, 0x8008, 0);
-  plat::SetWindowHandlers(window, plat::WindowHandlers{PaintBackground});
-  QWidget* client = plat::qt::WidgetOf(window);
-  made_.push_back(client);
-  client->resize(width, height);
-  return client;
-}
-
-Shot PaintTest::Grab(QWidget* widget) {
-  return Shot{widget->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+Shot PaintTest::ButtonShot(const std::string& label, std::uint32_t flags, int width, int height) {
+  ControlLook look;
+  look.id = CmdDigit0;
+  look.text = label;
+  look.flags = flags;
+  look.width = width;
+  look.height = height;
+  PaintedWidget widget(width, height, [&look](Canvas& canvas) { PaintButton(canvas, look); });
+  return Shot{widget.Grab()};
 }
 
 Shot PaintTest::FieldShot(std::uint16_t id, const std::string& text, int width, int height) {
-  DisplayField* field = MakeField(id, width, height);
-  field->setText(text.c_str());
-  return Grab(field);
+  const FieldDef* def = std::find_if(std::begin(FieldTable), std::end(FieldTable),
+                                     [id](const FieldDef& f) { return f.id == id; });
+  ControlLook look;
+  look.id = id;
+  look.text = std::string_view(text.c_str(), strnlen(text.c_str(), def->capacity));
+  look.options = def->options;
+  look.cells = static_cast<std::int32_t>(def->cells);
+  look.width = width;
+  look.height = height;
+  PaintedWidget widget(width, height, [&look](Canvas& canvas) { PaintField(canvas, look); });
+  return Shot{widget.Grab()};
+}
+
+Shot PaintTest::BackgroundShot(int width, int height) {
+  PaintedWidget widget(width, height, [=](Canvas& canvas) { PaintBackground(canvas, {0, 0, width, height}); });
+  return Shot{widget.Grab()};
 }
