@@ -1,5 +1,6 @@
 // The controls' own records: a text never longer than the control's capacity, a new text
-// painted at once and new flags later, and each control found by its identifier.
+// painted at once and new flags later, each control found by its identifier, and the
+// controls painted by their painters.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +14,17 @@
 #include "core/fields.h"
 #include "ui/control_widgets.h"
 #include "ui/controls.h"
+#include "paint_support.h"
 #include "window_input_support.h"
 
 namespace {
+
+const FieldDef* FindFieldDef(std::uint16_t id) {
+  for (const FieldDef& f : FieldTable) {
+    if (f.id == id) return &f;
+  }
+  return nullptr;
+}
 
 using ControlWidgetsTest = ShownWindowTest;
 
@@ -95,6 +104,39 @@ TEST(FindControl, AnswersTheTablesIdentifiersAndNothingElse) {
   }
   const std::uint16_t strangers[] = {0, 0x1FFF, EntryField + 1, AngleModeField + 0x10, Reversed(CmdDigit7), 0xFFFF};
   for (std::uint16_t id : strangers) EXPECT_EQ(FindControl(id), nullptr) << std::hex << id;
+}
+
+// A stand-alone button or field paints exactly what its painter paints from the control's
+// text, flags (a field's being its options), cells and size.
+class ControlPaintTest : public PaintTest {};
+
+TEST_F(ControlPaintTest, WidgetsPaintWhatTheirPaintersPaint) {
+  struct ButtonRow {
+    const char* label;
+    std::uint32_t flags;
+  };
+  const ButtonRow buttons[] = {{"7", FlagDigit}, {"7", FlagDigit | FlagPressed}, {"x\x1e" "2", FlagMisc | FlagRegister}};
+  for (const ButtonRow& row : buttons) {
+    SCOPED_TRACE(row.label);
+    KeyButton button(nullptr, CmdDigit0, row.label, row.flags);
+    button.resize(60, 40);
+    const QImage painted = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted, ButtonShot(row.label, row.flags, 60, 40).image);
+  }
+
+  struct FieldRow {
+    std::uint16_t id;
+    const char* text;
+  };
+  const FieldRow fields[] = {{EntryField, "-12.5"}, {ParenField, "( 2 )"}, {StatusField, "Overflow"}};
+  for (const FieldRow& row : fields) {
+    SCOPED_TRACE(row.text);
+    DisplayField field(nullptr, *FindFieldDef(row.id));
+    field.resize(200, 30);
+    field.setText(row.text);
+    const QImage painted = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted, FieldShot(row.id, row.text, 200, 30).image);
+  }
 }
 
 }  // namespace
