@@ -14,7 +14,6 @@
 #include "platform/tones.h"
 #include "ui/calculator_frame.h"
 #include "settings/settings.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
 #include "ui/message_box.h"

@@ -20,7 +20,6 @@
 #include "ui/calculator_frame.h"
 #include "core/persisted.h"
 #include "settings/settings.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "platform/files.h"
 

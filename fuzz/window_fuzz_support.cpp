@@ -15,7 +15,7 @@
 #include "platform/tones.h"
 #include "ui/calculator_frame.h"
 #include "settings/settings.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/window_view.h"
 #include "ui/message_box.h"
@@ -56,7 +56,7 @@ void StartFuzzWindow(int* argc, char*** argv) {
 
 void ResetWindowForInput(const FuzzModes& modes) {
   // Every button back to its colour category alone; the calculator's reset then sets its marks.
-  for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
+  for (const ButtonDef& b : ButtonTable) FindButton(b.command)->setFlags(b.category);
   ResetForInput(modes);
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/commands.h"
 #include "fuzz/fuzz_support.h"  // FuzzModes, TakeModes
-#include "platform/window.h"
 
 // Brings the window system up (offscreen unless QT_QPA_PLATFORM says otherwise), loads the
 // default settings, builds, places and shows the frame. Safe to call again.

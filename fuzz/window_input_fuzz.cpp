@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "fuzz/window_fuzz_support.h"
-#include "platform/qt/qt_window.h"
-#include "ui/calculator_frame.h"
+#include "ui/button_mouse.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/window_handlers.h"
 
@@ -66,13 +66,12 @@ void TypeCharacter(std::uint8_t c, std::uint8_t flags) {
   SendKey(ch.toUpper().unicode(), modifiers, QString(ch));
 }
 
-// A click on a keypad button through its mouse handler, as the mouse gives it.
+// A click on a keypad button through its click logic, as the mouse gives it.
 void Click(std::uint8_t which, bool rightButton) {
-  plat::Hwnd button = ControlWindow(ButtonTable[which % ButtonCount].command);
-  const plat::Rect r = plat::QueryWindowRect(button);
-  const plat::MouseButton mouse = rightButton ? plat::MouseButton::Right : plat::MouseButton::Left;
-  ButtonMouse(button, plat::MouseEvent{plat::MouseAction::Down, mouse, r.right / 2, r.top / 2});
-  ButtonMouse(button, plat::MouseEvent{plat::MouseAction::Up, mouse, r.right / 2, r.top / 2});
+  KeyButton* button = FindButton(ButtonTable[which % ButtonCount].command);
+  const MouseButton mouse = rightButton ? MouseButton::Right : MouseButton::Left;
+  ButtonMouse(*button, MouseAction::Down, mouse);
+  ButtonMouse(*button, MouseAction::Up, mouse);
 }
 
 }  // namespace

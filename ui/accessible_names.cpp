@@ -7,8 +7,7 @@
 #include "core/commands.h"
 #include "core/codepage437.h"
 #include "core/display_markup.h"
-#include "ui/control_text.h"
-#include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -34,18 +33,18 @@ const char* AccessibleName(std::uint16_t id) {
   return nullptr;
 }
 
-plat::AccessibleDescription DescribeControl(plat::Hwnd window) {
-  if (!window || plat::QueryParent(window) != FrameWindow || !FrameWindow) return {};
-  const std::uint16_t id = plat::QueryWindowId(window);
+AccessibleDescription DescribeControl(const ControlWidget& control) {
+  const std::uint16_t id = control.id();
+  if (FindControl(id) != &control) return {};
   const char* name = AccessibleName(id);
   if (!name) return {};
-  if (!IsField(id)) return {plat::AccessibleRole::Button, name};
-  const auto role = id == EntryField ? plat::AccessibleRole::DisplayText : plat::AccessibleRole::Label;
+  if (!IsField(id)) return {AccessibleRole::Button, name};
+  const auto role = id == EntryField ? AccessibleRole::DisplayText : AccessibleRole::Label;
   return {role, name};
 }
 
-std::string AccessibleControlText(plat::Hwnd window) {
-  std::string bytes = ControlText(window);
+std::string AccessibleControlText(const ControlWidget& control) {
+  const std::string& bytes = control.text();
   std::string plain;
   plain.reserve(bytes.size());
   for (char c : bytes) {
@@ -53,5 +52,3 @@ std::string AccessibleControlText(plat::Hwnd window) {
   }
   return Cp437ToUtf8(plain);
 }
-
-void InstallAccessibleNames() { plat::InstallAccessibility(DescribeControl, AccessibleControlText); }

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "ui/background_menu.h"
 #include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/palettes.h"
 #include "ui/tape.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
-constexpr std::uint16_t Modifiers = plat::KC_SHIFT | plat::KC_CTRL | plat::KC_ALT;
-
-bool IsKey(const plat::KeyEvent& key, plat::VirtualKey virtualKey, std::uint16_t modifiers) {
-  return (key.flags & plat::KC_VIRTUALKEY) && key.virtualKey == virtualKey && (key.flags & Modifiers) == modifiers;
+// The named key with exactly these of Shift, Ctrl and Alt down (AccelModifier bits).
+bool IsKey(const Key& key, KeyName name, std::uint8_t modifiers) {
+  const std::uint8_t down = (key.shift ? AccelShift : 0) | (key.ctrl ? AccelCtrl : 0) | (key.alt ? AccelAlt : 0);
+  return key.name == name && down == modifiers;
 }
 
 BackgroundMenuHooks FrameMenuHooks() {
@@ -22,7 +23,7 @@ BackgroundMenuHooks FrameMenuHooks() {
   hooks.showColorPalette = [] { ShowColorPalette(FrameWindow); };
   hooks.showFontPalette = [] { ShowFontPalette(FrameWindow); };
   hooks.repaint = [] {
-    if (FrameWindow) plat::InvalidateWindow(FrameWindow, true);
+    if (FrameWindow) FrameWindow->updateAll();
   };
   hooks.setOnTop = [](bool on) {
     if (FrameWindow) SetFrameOnTop(*FrameWindow, on);
@@ -32,14 +33,14 @@ BackgroundMenuHooks FrameMenuHooks() {
 
 }  // namespace
 
-bool HandleAdditionKey(CalculatorFrame& frame, const plat::KeyEvent& key) {
-  const bool down = !(key.flags & plat::KC_KEYUP);
-  if (IsKey(key, plat::VirtualKey::T, plat::KC_CTRL)) {
+bool HandleAdditionKey(CalculatorFrame& frame, const Key& key) {
+  const bool down = !key.released;
+  if (IsKey(key, KeyName::T, AccelCtrl)) {
     if (down) ToggleTapeWindow();
     return true;
   }
-  if (IsKey(key, plat::VirtualKey::F10, plat::KC_SHIFT) || IsKey(key, plat::VirtualKey::Menu, 0) ||
-      IsKey(key, plat::VirtualKey::Menu, plat::KC_SHIFT)) {
+  if (IsKey(key, KeyName::F10, AccelShift) || IsKey(key, KeyName::Menu, AccelNone) ||
+      IsKey(key, KeyName::Menu, AccelShift)) {
     if (down) frame.openBackgroundMenu();
     return true;
   }
@@ -47,7 +48,9 @@ bool HandleAdditionKey(CalculatorFrame& frame, const plat::KeyEvent& key) {
 }
 
 void InstallAdditions(CalculatorFrame& frame) {
-  for (const CommandId command : AllCommands) plat::SetWindowToolTip(ControlWindow(command), KeyTooltip(command));
+  for (const CommandId command : AllCommands) {
+    if (ControlWidget* button = FindControl(command)) button->setToolTip(QString::fromStdString(KeyTooltip(command)));
+  }
   SetFrameOnTop(frame, State.Extras.OnTop != 0);
 }
 

@@ -5,13 +5,13 @@
 
 #include <QPoint>
 
-#include "platform/keys.h"
+#include "ui/keys.h"
 
 class CalculatorFrame;
 
 // Ctrl+T, Shift+F10 and Menu (their releases too): handled, true. Any other key: false. The
 // accelerator table and the letter keys come first; none of them uses these keys.
-bool HandleAdditionKey(CalculatorFrame& frame, const plat::KeyEvent& key);
+bool HandleAdditionKey(CalculatorFrame& frame, const Key& key);
 
 // The tooltips of the frame's buttons, and on top as the settings say.
 void InstallAdditions(CalculatorFrame& frame);

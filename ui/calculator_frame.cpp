@@ -3,40 +3,25 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QThread>
 
-#include <string_view>
+#include <optional>
 
 #include "platform/app.h"
-#include "platform/qt/drop_data.h"
-#include "platform/qt/key_translation_qt.h"
 #include "ui/additions.h"
+#include "ui/button_mouse.h"
+#include "ui/canvas.h"
+#include "ui/drop_data.h"
 #include "ui/drops.h"
 #include "ui/idle_timer.h"
+#include "ui/key_translation.h"
 #include "ui/painters.h"
 #include "ui/window_handlers.h"
 
 namespace {
-
-bool CanDrop(const QMimeData* mime) {
-  return mime && (plat::qt::DroppedFont(*mime) || plat::qt::DroppedColor(*mime));
-}
-
-// A face sets the face of every control; a colour the background, or nothing with Ctrl held
-// (the background has no text).
-void DropOnBackground(const QDropEvent& event) {
-  const QMimeData* mime = event.mimeData();
-  if (!mime) return;
-  if (const auto font = plat::qt::DroppedFont(*mime)) {
-    ApplyFontDrop(std::string_view(font->constData(), static_cast<std::size_t>(font->size())));
-  } else if (const auto rgb = plat::qt::DroppedColor(*mime)) {
-    ApplyClientColorDrop(event.modifiers().testFlag(Qt::ControlModifier) ? DropLayer::Foreground
-                                                                          : DropLayer::Background,
-                         *rgb);
-  }
-}
 
 bool IsFrameEvent(QEvent::Type type) {
   switch (type) {
@@ -53,9 +38,10 @@ bool IsFrameEvent(QEvent::Type type) {
 
 }  // namespace
 
-CalculatorFrame::CalculatorFrame() : QtWindow(nullptr, plat::WindowClass::Frame, 0, 0) {
+CalculatorFrame::CalculatorFrame() {
   // The background is painted whole by paintEvent: Qt's own fill would only flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
   setAcceptDrops(true);
   QObject::connect(&idleTimer_, &QTimer::timeout, this, [this] { IdleTimerTick(*this); });
 }
@@ -64,6 +50,11 @@ void CalculatorFrame::startIdleTimer(int periodMs) { idleTimer_.start(periodMs);
 void CalculatorFrame::stopIdleTimer() { idleTimer_.stop(); }
 bool CalculatorFrame::idleTimerRunning() const { return idleTimer_.isActive(); }
 
+void CalculatorFrame::updateAll() {
+  update();
+  for (QWidget* child : findChildren<QWidget*>()) child->update();
+}
+
 void CalculatorFrame::openBackgroundMenu() { ShowFrameMenu(mapToGlobal(QPoint(0, 0))); }
 
 bool CalculatorFrame::event(QEvent* e) {
@@ -71,7 +62,7 @@ bool CalculatorFrame::event(QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       // Every key is the calculator's: Tab and the arrows never move the focus.
-      FrameKey(*this, plat::qt::TranslateKey(*static_cast<QKeyEvent*>(e)));
+      FrameKey(*this, TranslateKey(*static_cast<QKeyEvent*>(e)));
       return true;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -86,13 +77,14 @@ bool CalculatorFrame::event(QEvent* e) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(e);
-      if (!CanDrop(drop->mimeData())) {
+      const std::optional<Dropped> dropped = DecodeDrop(*drop);
+      if (!dropped) {
         drop->ignore();
         return true;
       }
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
-      DropOnBackground(*drop);
+      DropOnBackground(*dropped);
       return true;
     }
     case QEvent::ContextMenu:
@@ -102,7 +94,10 @@ bool CalculatorFrame::event(QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-      return QtWindow::event(e);
+      // The background takes part in the keypad's clicks: a mouse button that went down on it
+      // and comes up over the held button clicks that button.
+      RouteMouse(this, *static_cast<QMouseEvent*>(e));
+      return true;
     case QEvent::Close:
       // Closing the normal way: Qt closes the window, and the event loop ends even while
       // another window (help) is still open, so that shutdown runs.
@@ -118,7 +113,7 @@ bool CalculatorFrame::event(QEvent* e) {
 void CalculatorFrame::paintEvent(QPaintEvent* e) {
   if (IsMinimized(*this)) return;
   const QRect r = e->rect();
-  // Frame coordinates with the origin at the lower left.
-  PaintClientBackground(this, plat::Rect{r.left(), height() - (r.top() + r.height()), r.left() + r.width(),
-                                         height() - r.top()});
+  Canvas canvas(*this);
+  // The canvas has its origin at the lower left.
+  PaintBackground(canvas, {r.left(), height() - (r.top() + r.height()), r.left() + r.width(), height() - r.top()});
 }

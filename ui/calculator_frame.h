@@ -6,11 +6,11 @@
 #pragma once
 
 #include <QTimer>
+#include <QWidget>
 
-#include "platform/qt/qt_window.h"
 #include "ui/frame_placement.h"
 
-class CalculatorFrame : public plat::qt::QtWindow {
+class CalculatorFrame : public QWidget {
  public:
   // Told every change of the frame's place, size and state (FrameChanged in the calculator).
   using ChangeHandler = void (*)(CalculatorFrame& frame, const FrameNotice& notice);
@@ -29,6 +29,9 @@ class CalculatorFrame : public plat::qt::QtWindow {
   void startIdleTimer(int periodMs);
   void stopIdleTimer();
   bool idleTimerRunning() const;
+
+  // Marks the frame and every control for repainting later.
+  void updateAll();
 
   // The background menu opened from the keyboard: at the frame's top left corner.
   void openBackgroundMenu();

@@ -4,16 +4,13 @@
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 
-using plat::Fixed;
-using plat::FixedOne;
-
-GlyphBox ButtonGlyphBox(const plat::Rect& rect) {
+GlyphBox ButtonGlyphBox(const Rect& rect) {
   const Fixed w = static_cast<Fixed>(rect.right - rect.left) * FixedOne;
   const Fixed h = static_cast<Fixed>(rect.top - rect.bottom) * FixedOne;
   return {w / 3, h / 2};
 }
 
-GlyphBox FieldGlyphBox(const plat::Rect& rect, std::int32_t cells, std::uint32_t options) {
+GlyphBox FieldGlyphBox(const Rect& rect, std::int32_t cells, std::uint32_t options) {
   const Fixed w = static_cast<Fixed>(rect.right - rect.left) * FixedOne;
   const Fixed h = static_cast<Fixed>(rect.top - rect.bottom) * FixedOne;
   // The cell count divides unsigned; zero would divide by zero, so it counts as one cell.
@@ -23,7 +20,7 @@ GlyphBox FieldGlyphBox(const plat::Rect& rect, std::int32_t cells, std::uint32_t
   return box;
 }
 
-Point ButtonTextStart(const plat::Rect& rect, int textWidth, int textHeight, ButtonLook look, int borderX,
+Point ButtonTextStart(const Rect& rect, int textWidth, int textHeight, ButtonLook look, int borderX,
                       int borderY) {
   Point p{(rect.left + rect.right - textWidth) / 2, (rect.bottom + rect.top - textHeight) / 2};
   if (look == ButtonLook::Pressed) {
@@ -33,7 +30,7 @@ Point ButtonTextStart(const plat::Rect& rect, int textWidth, int textHeight, But
   return p;
 }
 
-Point FieldTextStart(const plat::Rect& rect, std::uint32_t options, int textWidth, int textHeight,
+Point FieldTextStart(const Rect& rect, std::uint32_t options, int textWidth, int textHeight,
                      const GlyphBox& base) {
   Point p;
   if (options & CenteredText)
@@ -83,7 +80,7 @@ bool ShowsGroupMarks(const CalculatorState& state) {
          (state.Settings.DisplayMode == DisplayBinary || state.Settings.DisplayMode == DisplayPaddedBinary);
 }
 
-std::array<MarkLine, GroupMarkCount> GroupMarkLines(const plat::Rect& rect, const GlyphBox& base,
+std::array<MarkLine, GroupMarkCount> GroupMarkLines(const Rect& rect, const GlyphBox& base,
                                                     std::uint32_t cellWidth) {
   const int k = static_cast<int>(cellWidth);
   const int x0 = rect.right - PixelsOf(base.width, 1, 8) - 12 * k / 16 - k / 2;

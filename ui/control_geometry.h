@@ -6,19 +6,18 @@
 #include <cstdint>
 
 #include "core/state.h"
-#include "platform/paint.h"
-#include "platform/window.h"
+#include "ui/paint_geometry.h"
 
 struct GlyphBox {
-  plat::Fixed width = 0;
-  plat::Fixed height = 0;
+  Fixed width = 0;
+  Fixed height = 0;
 };
 
 // A button's base box: a third of its width by half its height.
-GlyphBox ButtonGlyphBox(const plat::Rect& rect);
+GlyphBox ButtonGlyphBox(const Rect& rect);
 // A field's base box: its width over its cells by half its height, times 14/10 with TallText.
 // A field without cells is taken as one cell wide.
-GlyphBox FieldGlyphBox(const plat::Rect& rect, std::int32_t cells, std::uint32_t options);
+GlyphBox FieldGlyphBox(const Rect& rect, std::int32_t cells, std::uint32_t options);
 
 // The pen's start for a text of the measured size centred in a button; a pressed button's
 // label moves with the sunken face, BorderX/2 right and BorderY/2 down.
@@ -27,11 +26,11 @@ struct Point {
   int x = 0;
   int y = 0;
 };
-Point ButtonTextStart(const plat::Rect& rect, int textWidth, int textHeight, ButtonLook look, int borderX,
+Point ButtonTextStart(const Rect& rect, int textWidth, int textHeight, ButtonLook look, int borderX,
                       int borderY);
 // The pen's start in a field: centred, right-aligned with a margin of an eighth of the base
 // glyph width, or left-aligned with a margin of a third of it; centred vertically.
-Point FieldTextStart(const plat::Rect& rect, std::uint32_t options, int textWidth, int textHeight,
+Point FieldTextStart(const Rect& rect, std::uint32_t options, int textWidth, int textHeight,
                      const GlyphBox& base);
 
 // The number display's digit cells are as wide as "C" while hexadecimal digits are typed or
@@ -50,5 +49,5 @@ struct MarkLine {
 constexpr int GroupMarkCount = 4;
 // Under the digit cells 1-4, 9-12, 17-20 and 25-28 counted from the right, for cells k
 // wide ending before a radix suffix of 12k/16, a sixth of the base glyph height up.
-std::array<MarkLine, GroupMarkCount> GroupMarkLines(const plat::Rect& rect, const GlyphBox& base,
+std::array<MarkLine, GroupMarkCount> GroupMarkLines(const Rect& rect, const GlyphBox& base,
                                                     std::uint32_t cellWidth);

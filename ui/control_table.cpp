@@ -1,21 +1,45 @@
 // The frame window and its 73 controls, built from the keypad table.
-#include <cstring>
+#include <QPointer>
 
-#include "core/report_error.h"
+#include <array>
+#include <optional>
+
 #include "core/state.h"
 #include "core/modes.h"
-#include "ui/calculator_frame.h"
-#include "ui/accessible_names.h"
+#include "ui/accessibility.h"
 #include "ui/additions.h"
-#include "ui/control_text.h"
+#include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
-#include "ui/drops.h"
 #include "ui/keyboard.h"
 #include "ui/window_handlers.h"
 
 CalculatorFrame* FrameWindow = nullptr;
 
-plat::Hwnd ControlWindow(std::uint16_t id) { return plat::WindowFromId(FrameWindow, id); }
+namespace {
+
+constexpr std::size_t ControlCount = FieldCount + ButtonCount;
+
+// The frame's controls: the fields in FieldIndex order, then the buttons in the keypad
+// table's order. A control goes with its frame.
+std::array<QPointer<ControlWidget>, ControlCount> g_controls;
+
+std::optional<std::size_t> ControlIndex(std::uint16_t id) {
+  if (id >= EntryField && id <= AngleModeField && (id & 0xF) == 0) return FieldIndex(static_cast<FieldId>(id));
+  for (std::size_t i = 0; i < ButtonCount; ++i) {
+    if (ButtonTable[i].command == id) return FieldCount + i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ControlWidget* FindControl(std::uint16_t id) {
+  const std::optional<std::size_t> index = ControlIndex(id);
+  return index ? g_controls[*index].data() : nullptr;
+}
+
+KeyButton* FindButton(std::uint16_t command) { return dynamic_cast<KeyButton*>(FindControl(command)); }
 
 ColorCategory ButtonCategory(std::uint32_t flags) {
   // Bits 2, 4, 8 .. 2048 name Operation, Register, Digit .. Special in that order.
@@ -37,48 +61,18 @@ ColorCategory FieldCategory(std::uint16_t id) {
   }
 }
 
-plat::Hwnd CreateEntryField(plat::Hwnd parent, std::uint16_t id, int x, int y, int width, int height,
-                            std::uint32_t cells, std::uint32_t capacity, std::uint32_t flags) {
-  plat::Hwnd field = plat::CreateControl(parent, plat::WindowClass::Field, id, flags);
-  if (!field) ReportError("CreateEntryField", __LINE__, "Unable to create field");
-  plat::SetWindowHandlers(field, FieldHandlers);
-  TextBuffer* buffer = AllocateTextBuffer(capacity);
-  buffer->Cells = static_cast<std::int32_t>(cells);
-  plat::SetWindowPtr(field, buffer);
-  plat::PlaceWindow(field, x, y, width, height);
-  return field;
-}
-
-plat::Hwnd CreateButton(plat::Hwnd parent, CommandId id, int x, int y, int width, int height,
-                        const char* label, std::uint32_t category) {
-  plat::Hwnd button = plat::CreateControl(parent, plat::WindowClass::Button, id, 0);
-  if (!button) ReportError("CreateButton", __LINE__, "Unable to create button");
-  plat::SetWindowHandlers(button, ButtonHandlers);
-  const auto length = static_cast<std::uint32_t>(std::strlen(label));
-  TextBuffer* buffer = AllocateTextBuffer(length);
-  std::memcpy(buffer->Text, label, length);
-  plat::SetWindowPtr(button, buffer);
-  plat::PlaceWindow(button, x, y, width, height);
-  SetControlFlags(button, category);
-  return button;
-}
-
 void SetWindowTitle() { FrameWindow->setWindowTitle(QStringLiteral("Zentally v1.03")); }
 
 void CreateFrameWindow() {
   FrameWindow = new CalculatorFrame;
   FrameWindow->setChangeHandler(FrameChanged);
-  plat::SetDropHandler(HandleDrop);
+  CalculatorFrame* frame = FrameWindow;
 
-  for (const FieldDef& f : FieldTable) {
-    CreateEntryField(FrameWindow, f.id, 0, 0, 0, 0, f.cells, f.capacity, f.options);
-  }
+  for (const FieldDef& f : FieldTable) g_controls[FieldIndex(f.id)] = new DisplayField(frame, f);
   ShowModeNames();
 
-  for (const ButtonDef& b : ButtonTable) {
-    CreateButton(FrameWindow, b.command, 0, 0, 0, 0, b.label, b.category);
-  }
+  for (std::size_t i = 0; i < ButtonCount; ++i) g_controls[FieldCount + i] = new KeyButton(frame, ButtonTable[i]);
   SetWindowTitle();
-  InstallAccessibleNames();
+  InstallAccessibility();
   InstallAdditions(*FrameWindow);
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/state.h"
-#include "ui/control_text.h"
 #include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -19,7 +19,9 @@ constexpr std::uint32_t RgbMask = 0x00FFFFFF;
 // of FontFaceSize - 1 characters fits, with room.
 constexpr std::size_t FontTextLimit = 2 * FontFaceSize - 1;
 
-void RepaintEverything() { plat::InvalidateWindow(FrameWindow, true); }
+void RepaintEverything() {
+  if (FrameWindow) FrameWindow->updateAll();
+}
 
 // Stores the colour in the category's layer; repaints the frame only when it changed.
 void StoreCategoryColor(ColorCategory category, DropLayer layer, std::uint32_t rgb) {
@@ -47,13 +49,13 @@ bool IsField(std::uint16_t id) {
 
 }  // namespace
 
-void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb) {
-  const std::uint32_t flags = GetControlFlags(button) & ~static_cast<std::uint32_t>(FlagPressed);
+void ApplyButtonColorDrop(const ControlWidget& button, DropLayer layer, std::uint32_t rgb) {
+  const std::uint32_t flags = button.flags() & ~static_cast<std::uint32_t>(FlagPressed);
   StoreCategoryColor(ButtonCategory(flags), layer, rgb);
 }
 
-void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb) {
-  StoreCategoryColor(FieldCategory(plat::QueryWindowId(field)), layer, rgb);
+void ApplyFieldColorDrop(const ControlWidget& field, DropLayer layer, std::uint32_t rgb) {
+  StoreCategoryColor(FieldCategory(field.id()), layer, rgb);
 }
 
 void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb) {
@@ -83,13 +85,16 @@ void ApplyFontDrop(std::string_view text) {
   RepaintEverything();
 }
 
-void HandleDrop(plat::Hwnd target, const plat::Dropped& drop) {
-  if (!target || !FrameWindow) return;
-  const std::uint16_t id = plat::QueryWindowId(target);
-  const bool client = target == FrameWindow;
-  if (!client && !IsField(id) && !IsButton(id)) return;
-  if (drop.kind == plat::Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
-  if (client) return ApplyClientColorDrop(drop.layer, drop.rgb);
-  if (IsField(id)) return ApplyFieldColorDrop(target, drop.layer, drop.rgb);
-  ApplyButtonColorDrop(target, drop.layer, drop.rgb);
+void DropOnControl(const ControlWidget& control, const Dropped& drop) {
+  if (!FrameWindow) return;
+  const std::uint16_t id = control.id();
+  if (!IsField(id) && !IsButton(id)) return;
+  if (drop.kind == Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
+  if (IsField(id)) return ApplyFieldColorDrop(control, drop.layer, drop.rgb);
+  ApplyButtonColorDrop(control, drop.layer, drop.rgb);
+}
+
+void DropOnBackground(const Dropped& drop) {
+  if (drop.kind == Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
+  ApplyClientColorDrop(drop.layer, drop.rgb);
 }

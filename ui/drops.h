@@ -6,19 +6,23 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/window.h"
+#include "ui/drop_data.h"
 
-using DropLayer = plat::Dropped::Layer;
+class ControlWidget;
+
+using DropLayer = Dropped::Layer;
 
 // A button: the category follows from its flags (the Operation highlight and the Register
 // mark take precedence over the button's own category; Pressed plays no part).
-void ApplyButtonColorDrop(plat::Hwnd button, DropLayer layer, std::uint32_t rgb);
+void ApplyButtonColorDrop(const ControlWidget& button, DropLayer layer, std::uint32_t rgb);
 // A display field: the category follows from its identifier.
-void ApplyFieldColorDrop(plat::Hwnd field, DropLayer layer, std::uint32_t rgb);
-// The client: a background colour becomes the Client colour; a foreground changes nothing.
+void ApplyFieldColorDrop(const ControlWidget& field, DropLayer layer, std::uint32_t rgb);
+// The background: a background colour becomes the Client colour; a foreground changes nothing.
 void ApplyClientColorDrop(DropLayer layer, std::uint32_t rgb);
 // Any window: "12.Courier" sets the face Courier; the point size is ignored.
 void ApplyFontDrop(std::string_view text);
 
-// The platform's drop handler: the drop goes to the function for the window it landed on.
-void HandleDrop(plat::Hwnd target, const plat::Dropped& drop);
+// A drop on one of the frame's buttons or fields: a face, or a colour for its category.
+void DropOnControl(const ControlWidget& control, const Dropped& drop);
+// A drop on the frame's background: a face, or the background's colour.
+void DropOnBackground(const Dropped& drop);

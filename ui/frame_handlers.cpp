@@ -6,9 +6,8 @@
 #include "core/engine.h"
 #include "core/state.h"
 #include "ui/calculator_frame.h"
-#include "platform/keys.h"
 #include "ui/additions.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
 #include "ui/keyboard.h"
@@ -29,10 +28,10 @@ void BusyWait(std::uint32_t iterations) {
   for (std::uint32_t i = 0; i < iterations; ++i) value = value << 1;
 }
 
-void ShowPressed(plat::Hwnd button, bool pressed) {
+void ShowPressed(KeyButton* button, bool pressed) {
   if (!button) return;
-  ChangeControlFlags(button, FlagPressed, pressed);
-  plat::UpdateWindow(button);
+  button->changeFlags(FlagPressed, pressed);
+  button->repaintNow();
 }
 
 HexLetters CurrentHexLetters() {
@@ -42,11 +41,11 @@ HexLetters CurrentHexLetters() {
 }
 
 // A key that is no accelerator: a letter or digit key may be a command; the rest is ignored.
-void HandleChar(const plat::KeyEvent& key) {
-  if (key.flags & plat::KC_KEYUP) return;
+void HandleChar(const Key& key) {
+  if (key.released) return;
   PrepareForCommand();
-  if (key.flags & plat::KC_CHAR) {
-    const ShiftState shift = (key.flags & plat::KC_SHIFT) ? ShiftState::Down : ShiftState::Up;
+  if (key.character != 0) {
+    const ShiftState shift = key.shift ? ShiftState::Down : ShiftState::Up;
     const CommandId command = LetterCommand(key.character, shift, CurrentHexLetters());
     if (command != NoCommand) DeliverCommand(command);
   }
@@ -60,7 +59,7 @@ void RunFrameCommand(std::uint32_t command) {
   command &= 0xFFFF;
   StartIdleTimer();
   PrepareForCommand();
-  plat::Hwnd button = ControlWindow(static_cast<std::uint16_t>(command & ~ReverseBit));
+  KeyButton* button = FindButton(static_cast<std::uint16_t>(command & ~ReverseBit));
   const bool flash = FlashWanted();
   if (flash) ShowPressed(button, true);
   DispatchCommand(command);
@@ -77,8 +76,8 @@ CommandHandler SetCommandHandler(CommandHandler handler) {
   return previous;
 }
 
-void FrameKey(CalculatorFrame& frame, const plat::KeyEvent& key) {
-  if (const plat::AccelEntry* accel = plat::FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
+void FrameKey(CalculatorFrame& frame, const Key& key) {
+  if (const AccelEntry* accel = FindAccelerator(AcceleratorTable, AcceleratorCount, key)) {
     DeliverCommand(accel->command);
     return;
   }

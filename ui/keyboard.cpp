@@ -5,19 +5,11 @@
 
 namespace {
 
-using plat::AccelAlt;
-using plat::AccelCtrl;
-using plat::AccelEntry;
-using plat::AccelKind;
-using plat::AccelNone;
-using plat::AccelShift;
-using plat::VirtualKey;
-
-constexpr AccelEntry Scan(plat::ScanCode code, CommandId command) {
-  return {AccelKind::ScanCode, AccelNone, code, command};
+constexpr AccelEntry Keypad(KeypadKey key, CommandId command) {
+  return {AccelKind::Keypad, AccelNone, static_cast<std::uint32_t>(key), command};
 }
-constexpr AccelEntry Key(VirtualKey key, std::uint8_t modifiers, CommandId command) {
-  return {AccelKind::VirtualKey, modifiers, static_cast<std::uint32_t>(key), command};
+constexpr AccelEntry Named(KeyName key, std::uint8_t modifiers, CommandId command) {
+  return {AccelKind::Named, modifiers, static_cast<std::uint32_t>(key), command};
 }
 constexpr AccelEntry Char(char c, std::uint8_t modifiers, CommandId command) {
   return {AccelKind::Char, modifiers, static_cast<std::uint8_t>(c), command};
@@ -42,52 +34,52 @@ constexpr LetterKey LetterKeyTable[] = {
     {'^', CmdPower, CmdPower},
 };
 
-constexpr VirtualKey SwallowedKeys[] = {
-    VirtualKey::Tab,  VirtualKey::BackTab, VirtualKey::Home,  VirtualKey::End,
-    VirtualKey::Left, VirtualKey::Up,      VirtualKey::Right, VirtualKey::Down,
+constexpr KeyName SwallowedKeys[] = {
+    KeyName::Tab,  KeyName::BackTab, KeyName::Home,  KeyName::End,
+    KeyName::Left, KeyName::Up,      KeyName::Right, KeyName::Down,
 };
 
 }  // namespace
 
-// Order matters: the first matching entry wins. The keypad's scan codes come before Insert
-// and Delete (keypad 0 and the keypad point are those keys with NumLock off), and Shift+F2..F4
-// before F2..F4. Characters that keyboards type with Shift stand with and without it.
+// Order matters: the first matching entry wins. The keypad keys come before Insert and Delete
+// (keypad 0 and the keypad point are those keys with NumLock off), and Shift+F2..F4 before
+// F2..F4. Characters that keyboards type with Shift stand with and without it.
 const AccelEntry AcceleratorTable[] = {
-    Scan(plat::ScanKeypadPoint, CmdDecimalPoint),
-    Scan(plat::ScanKeypad0, CmdDigit0),
-    Scan(plat::ScanKeypad1, CmdDigit1),
-    Scan(plat::ScanKeypad2, CmdDigit2),
-    Scan(plat::ScanKeypad3, CmdDigit3),
-    Scan(plat::ScanKeypad4, CmdDigit4),
-    Scan(plat::ScanKeypad5, CmdDigit5),
-    Scan(plat::ScanKeypad6, CmdDigit6),
-    Scan(plat::ScanKeypad7, CmdDigit7),
-    Scan(plat::ScanKeypad8, CmdDigit8),
-    Scan(plat::ScanKeypad9, CmdDigit9),
-    Key(VirtualKey::F1, AccelNone, CmdHelp),
-    Key(VirtualKey::Esc, AccelNone, CmdReset),
-    Key(VirtualKey::Delete, AccelNone, CmdCopy),
-    Key(VirtualKey::Insert, AccelCtrl, CmdCopy),
-    Key(VirtualKey::Insert, AccelShift, CmdPaste),
-    Key(VirtualKey::Insert, AccelNone, CmdPaste),
+    Keypad(KeypadKey::Point, CmdDecimalPoint),
+    Keypad(KeypadKey::Digit0, CmdDigit0),
+    Keypad(KeypadKey::Digit1, CmdDigit1),
+    Keypad(KeypadKey::Digit2, CmdDigit2),
+    Keypad(KeypadKey::Digit3, CmdDigit3),
+    Keypad(KeypadKey::Digit4, CmdDigit4),
+    Keypad(KeypadKey::Digit5, CmdDigit5),
+    Keypad(KeypadKey::Digit6, CmdDigit6),
+    Keypad(KeypadKey::Digit7, CmdDigit7),
+    Keypad(KeypadKey::Digit8, CmdDigit8),
+    Keypad(KeypadKey::Digit9, CmdDigit9),
+    Named(KeyName::F1, AccelNone, CmdHelp),
+    Named(KeyName::Esc, AccelNone, CmdReset),
+    Named(KeyName::Delete, AccelNone, CmdCopy),
+    Named(KeyName::Insert, AccelCtrl, CmdCopy),
+    Named(KeyName::Insert, AccelShift, CmdPaste),
+    Named(KeyName::Insert, AccelNone, CmdPaste),
     // Ctrl alone: Ctrl+Shift+C and Ctrl+Alt+V are nothing, and plain C and V stay letter keys.
-    Key(plat::VirtualKeyOfLetter('C'), AccelCtrl, CmdCopy),
-    Key(plat::VirtualKeyOfLetter('V'), AccelCtrl, CmdPaste),
-    Key(VirtualKey::Backspace, AccelAlt, CmdReset),
-    Key(VirtualKey::Backspace, AccelCtrl, CmdClear),
-    Key(VirtualKey::Backspace, AccelNone, CmdBackspace),
-    Key(VirtualKey::NumEnter, AccelNone, CmdEquals),
-    Key(VirtualKey::Enter, AccelNone, CmdEquals),
-    Key(VirtualKey::PageDown, AccelNone, CmdStore),
-    Key(VirtualKey::PageUp, AccelNone, CmdRecall),
-    Key(VirtualKey::F2, AccelShift, Reversed(CmdEntryMode)),
-    Key(VirtualKey::F3, AccelShift, Reversed(CmdDisplayMode)),
-    Key(VirtualKey::F4, AccelShift, Reversed(CmdAngleMode)),
-    Key(VirtualKey::F2, AccelNone, CmdEntryMode),
-    Key(VirtualKey::F3, AccelNone, CmdDisplayMode),
-    Key(VirtualKey::F4, AccelNone, CmdAngleMode),
-    Key(VirtualKey::F11, AccelNone, CmdUser1),
-    Key(VirtualKey::F12, AccelNone, CmdUser2),
+    Named(LetterKeyName('C'), AccelCtrl, CmdCopy),
+    Named(LetterKeyName('V'), AccelCtrl, CmdPaste),
+    Named(KeyName::Backspace, AccelAlt, CmdReset),
+    Named(KeyName::Backspace, AccelCtrl, CmdClear),
+    Named(KeyName::Backspace, AccelNone, CmdBackspace),
+    Named(KeyName::NumEnter, AccelNone, CmdEquals),
+    Named(KeyName::Enter, AccelNone, CmdEquals),
+    Named(KeyName::PageDown, AccelNone, CmdStore),
+    Named(KeyName::PageUp, AccelNone, CmdRecall),
+    Named(KeyName::F2, AccelShift, Reversed(CmdEntryMode)),
+    Named(KeyName::F3, AccelShift, Reversed(CmdDisplayMode)),
+    Named(KeyName::F4, AccelShift, Reversed(CmdAngleMode)),
+    Named(KeyName::F2, AccelNone, CmdEntryMode),
+    Named(KeyName::F3, AccelNone, CmdDisplayMode),
+    Named(KeyName::F4, AccelNone, CmdAngleMode),
+    Named(KeyName::F11, AccelNone, CmdUser1),
+    Named(KeyName::F12, AccelNone, CmdUser2),
     Char('+', AccelShift, CmdPlus),
     Char('*', AccelShift, CmdMultiply),
     Char('%', AccelShift, CmdPercent),
@@ -159,8 +151,8 @@ CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters he
   return NoCommand;
 }
 
-bool IsSwallowedKey(plat::VirtualKey key) {
-  for (plat::VirtualKey k : SwallowedKeys) {
+bool IsSwallowedKey(KeyName key) {
+  for (KeyName k : SwallowedKeys) {
     if (k == key) return true;
   }
   return false;

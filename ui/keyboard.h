@@ -7,11 +7,10 @@
 #include <span>
 
 #include "core/commands.h"
-#include "platform/keys.h"
-#include "platform/window.h"
+#include "ui/keys.h"
 
 constexpr std::size_t AcceleratorCount = 85;
-extern const plat::AccelEntry AcceleratorTable[];  // AcceleratorCount entries
+extern const AccelEntry AcceleratorTable[];  // AcceleratorCount entries
 
 
 // A letter key: the command without and with the Shift key down.
@@ -36,4 +35,4 @@ std::span<const LetterKey> LetterKeys();
 CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters hex);
 
 // Keys the frame swallows so that they do nothing: Tab, back-tab, Home, End and the arrows.
-bool IsSwallowedKey(plat::VirtualKey key);
+bool IsSwallowedKey(KeyName key);

@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/state.h"
 #include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/keypad.h"
 
@@ -73,14 +74,15 @@ PlacedRect PlaceRect(const ControlRect& rect) {
                     static_cast<std::int16_t>(rect.width), static_cast<std::int16_t>(rect.height)};
 }
 
-void PositionControl(plat::Hwnd frame, std::uint16_t id, double x, double y, std::int16_t width, std::int16_t height,
+void PositionControl(CalculatorFrame& frame, std::uint16_t id, double x, double y, std::int16_t width, std::int16_t height,
                      const InteriorOrigin& origin) {
   const PlacedRect p = PlaceRect(ControlRect{id, x, y, width, height});
   // Children are placed within the interior, which lies above the bottom border and right of
   // the left one. Qt keeps a child's distance from the top when the frame is resized, so a
   // layout made for the coming height is shifted by the difference from the current one.
-  plat::PlaceWindow(plat::WindowFromId(frame, id), p.x - origin.bx, p.y - origin.by + origin.heightShift, p.width,
-                    p.height);
+  ControlWidget* control = FindControl(id);
+  if (!control || control->parentWidget() != &frame) return;
+  control->place(p.x - origin.bx, p.y - origin.by + origin.heightShift, p.width, p.height);
 }
 
 void LayoutControls(int frameWidth, int frameHeight, const LayoutMetrics& metrics, StatusLine status) {
@@ -90,7 +92,7 @@ void LayoutControls(int frameWidth, int frameHeight, const LayoutMetrics& metric
   const InteriorOrigin origin{metrics.bx, metrics.by, FrameWindow->height() - laidOutHeight};
   LockFrameUpdates(*FrameWindow, true);
   for (const ControlRect& r : layout) {
-    PositionControl(FrameWindow, r.id, r.x, r.y, static_cast<std::int16_t>(r.width), static_cast<std::int16_t>(r.height),
+    PositionControl(*FrameWindow, r.id, r.x, r.y, static_cast<std::int16_t>(r.width), static_cast<std::int16_t>(r.height),
                     origin);
   }
   LockFrameUpdates(*FrameWindow, false);

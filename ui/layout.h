@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/window.h"
+class CalculatorFrame;
 
 // The frame's decoration: vertical sizing border, horizontal sizing border, title bar.
 struct LayoutMetrics {
@@ -60,5 +60,5 @@ struct InteriorOrigin {
 
 // Moves and sizes the frame's child with that identifier in one request; x and y are frame
 // coordinates, rounded as PlaceRect does. Children keep their distance from the interior's top.
-void PositionControl(plat::Hwnd frame, std::uint16_t id, double x, double y, std::int16_t width, std::int16_t height,
+void PositionControl(CalculatorFrame& frame, std::uint16_t id, double x, double y, std::int16_t width, std::int16_t height,
                      const InteriorOrigin& origin);

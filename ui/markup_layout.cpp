@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-using plat::Fixed;
-using plat::FixedOne;
-
 int PixelsOf(Fixed height, int num, int den) { return static_cast<int>(height * num / den / FixedOne); }
 
 MarkupState StartMarkup(const MarkupBase& base) {
@@ -31,7 +28,7 @@ std::string_view UpToTerminator(std::string_view text) {
   return end == std::string_view::npos ? text : text.substr(0, end);
 }
 
-int Advance(const MarkupState& s, const MarkupBase& base, const plat::TextBox& box) {
+int Advance(const MarkupState& s, const MarkupBase& base, const TextBox& box) {
   return base.advanceBy == AdvanceBy::Cell ? static_cast<int>(s.cellWidth) : box.width;
 }
 
@@ -67,7 +64,7 @@ TextExtent MeasureMarkup(std::string_view text, const MarkupBase& base, const Me
   for (const char c : UpToTerminator(text)) {
     const auto byte = static_cast<unsigned char>(c);
     if (ApplyMarkup(s, base, byte)) continue;
-    const plat::TextBox box = measure(byte, s.glyphWidth, s.glyphHeight);
+    const TextBox box = measure(byte, s.glyphWidth, s.glyphHeight);
     if (s.advance) extent.width += Advance(s, base, box);
     extent.height = std::max(extent.height, box.height);
     s.advance = true;

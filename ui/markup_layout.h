@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/display_markup.h"
-#include "platform/paint.h"
+#include "ui/paint_geometry.h"
 
 // How the pen moves after a glyph.
 enum class AdvanceBy : std::uint8_t {
@@ -21,16 +21,16 @@ enum class AdvanceBy : std::uint8_t {
 
 // The values a text starts from and MarkNormal returns to.
 struct MarkupBase {
-  plat::Fixed glyphWidth = 0;
-  plat::Fixed glyphHeight = 0;
+  Fixed glyphWidth = 0;
+  Fixed glyphHeight = 0;
   std::uint32_t cellWidth = 0;  // used with AdvanceBy::Cell
   AdvanceBy advanceBy = AdvanceBy::GlyphWidth;
 };
 
 // The walk's state between bytes.
 struct MarkupState {
-  plat::Fixed glyphWidth = 0;
-  plat::Fixed glyphHeight = 0;
+  Fixed glyphWidth = 0;
+  Fixed glyphHeight = 0;
   int offset = 0;  // whole pixels from the pen's baseline to the glyph's
   std::uint32_t cellWidth = 0;
   bool advance = true;
@@ -38,17 +38,17 @@ struct MarkupState {
 
 // A whole number of pixels: the fixed-point height times num, divided by den, then by one
 // pixel, each division truncating toward zero.
-int PixelsOf(plat::Fixed height, int num, int den);
+int PixelsOf(Fixed height, int num, int den);
 // The base baseline offset: a quarter of the base glyph height.
 MarkupState StartMarkup(const MarkupBase& base);
 // Applies a markup byte to the state; returns false, changing nothing, for a glyph byte.
 bool ApplyMarkup(MarkupState& state, const MarkupBase& base, unsigned char byte);
 
 // The text box of a glyph at a box of width w by height h.
-using MeasureGlyphFn = std::function<plat::TextBox(unsigned char glyph, plat::Fixed w, plat::Fixed h)>;
+using MeasureGlyphFn = std::function<TextBox(unsigned char glyph, Fixed w, Fixed h)>;
 // Draws a glyph at a box of width w by height h, its baseline at (x, baselineY).
 using DrawGlyphFn =
-    std::function<void(unsigned char glyph, plat::Fixed w, plat::Fixed h, int x, int baselineY)>;
+    std::function<void(unsigned char glyph, Fixed w, Fixed h, int x, int baselineY)>;
 
 struct TextExtent {
   int width = 0;   // sum of the advances of the glyphs that move the pen

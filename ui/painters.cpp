@@ -1,5 +1,5 @@
-// The button, field and client painters: palette by colour category, bevel, then the text
-// laid out by the markup walk.
+// The button, field and background painters: palette by colour category, bevel, then the
+// text laid out by the markup walk.
 #include "ui/painters.h"
 
 #include <algorithm>
@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
 #include "core/codepage437.h"
+#include "core/state.h"
+#include "ui/canvas.h"
 #include "ui/control_geometry.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 
@@ -26,116 +26,100 @@ std::string_view FaceName(const PersistedSettings& s) {
 // A bevel narrower than nothing from a hand-edited profile draws no bevel.
 int EdgeSize(std::int32_t border) { return std::max(border, 0); }
 
-std::string_view TextOf(const TextBuffer* buffer) {
-  if (!buffer) return {};
-  return {buffer->Text, strnlen(buffer->Text, buffer->Capacity + std::size_t{1})};
+Rect WholeOf(const ControlLook& look) { return {0, 0, look.width, look.height}; }
+
+// Starts a control's paint in the settings' face, clipped to the control.
+void StartControlPaint(Canvas& canvas, const Rect& rect) {
+  canvas.SelectFace(FaceName(State.Settings));
+  canvas.ClipToRect(rect);
 }
 
-// Starts a paint in the control's face, clipped to the control.
-plat::Hps BeginControlPaint(plat::Hwnd window, const plat::Rect& rect) {
-  plat::Hps ps = plat::BeginPaint(window);
-  plat::SelectFace(ps, FaceName(State.Settings));
-  plat::ClipToRect(ps, rect);
-  return ps;
-}
-
-MeasureGlyphFn Measurer(plat::Hps ps) {
-  return [ps](unsigned char glyph, plat::Fixed w, plat::Fixed h) {
-    plat::SetGlyphBox(ps, w, h);
-    return plat::QueryTextBox(ps, Cp437ToUnicode[glyph]);
+MeasureGlyphFn Measurer(Canvas& canvas) {
+  return [&canvas](unsigned char glyph, Fixed w, Fixed h) {
+    canvas.SetGlyphBox(w, h);
+    return canvas.TextBoxOf(Cp437ToUnicode[glyph]);
   };
 }
 
-DrawGlyphFn Drawer(plat::Hps ps, plat::GlyphAlign align) {
-  return [ps, align](unsigned char glyph, plat::Fixed w, plat::Fixed h, int x, int y) {
-    plat::SetGlyphBox(ps, w, h);
-    plat::DrawGlyph(ps, Cp437ToUnicode[glyph], x, y, align);
+DrawGlyphFn Drawer(Canvas& canvas, GlyphAlign align) {
+  return [&canvas, align](unsigned char glyph, Fixed w, Fixed h, int x, int y) {
+    canvas.SetGlyphBox(w, h);
+    canvas.DrawGlyph(Cp437ToUnicode[glyph], x, y, align);
   };
 }
 
 }  // namespace
 
-void FillBevelledRect(plat::Hps ps, const plat::Rect& r, int ex, int ey) {
-  plat::FillRect(ps, {r.left + ex, r.bottom + ey, r.right - ex, r.top - ey}, plat::FaceEntry);
+void FillBevelledRect(Canvas& canvas, const Rect& r, int ex, int ey) {
+  canvas.FillRect({r.left + ex, r.bottom + ey, r.right - ex, r.top - ey}, FaceEntry);
   if (ex != 0) {
-    plat::FillRect(ps, {r.left, r.bottom, r.left + ex, r.top}, plat::LightEdgeEntry);
-    plat::FillRect(ps, {r.right - ex, r.bottom, r.right, r.top}, plat::DarkEdgeEntry);
+    canvas.FillRect({r.left, r.bottom, r.left + ex, r.top}, LightEdgeEntry);
+    canvas.FillRect({r.right - ex, r.bottom, r.right, r.top}, DarkEdgeEntry);
   }
   if (ey != 0) {
-    plat::FillRect(ps, {r.left, r.top - ey, r.right, r.top}, plat::LightEdgeEntry);
-    plat::FillRect(ps, {r.left, r.bottom, r.right, r.bottom + ey}, plat::DarkEdgeEntry);
+    canvas.FillRect({r.left, r.top - ey, r.right, r.top}, LightEdgeEntry);
+    canvas.FillRect({r.left, r.bottom, r.right, r.bottom + ey}, DarkEdgeEntry);
   }
 }
 
-void PaintButton(plat::Hwnd button) {
-  const plat::Rect rect = plat::QueryWindowRect(button);
-  plat::Hps ps = BeginControlPaint(button, rect);
-  if (!ps) return;
+void PaintButton(Canvas& canvas, const ControlLook& button) {
+  const Rect rect = WholeOf(button);
+  StartControlPaint(canvas, rect);
   const PersistedSettings& s = State.Settings;
-  const std::uint32_t flags = GetControlFlags(button);
-  const ButtonLook look = (flags & FlagPressed) ? ButtonLook::Pressed : ButtonLook::Raised;
+  const ButtonLook look = (button.flags & FlagPressed) ? ButtonLook::Pressed : ButtonLook::Raised;
   const ColorCategory category =
-      look == ButtonLook::Pressed ? ColorCategory::Operation : ButtonCategory(flags);
+      look == ButtonLook::Pressed ? ColorCategory::Operation : ButtonCategory(button.flags);
   const CategoryColors& colors = CategoryColorsOf(s, category);
   // A pressed button's bevel is inverted: dark over light, so its face looks sunken.
-  const std::uint32_t palette[plat::PaletteSize] = {colors.Background, colors.Foreground,
-                                                    look == ButtonLook::Pressed ? Black : White,
-                                                    look == ButtonLook::Pressed ? White : Black};
-  plat::LoadPalette(ps, palette, plat::PaletteSize);
+  const std::uint32_t palette[PaletteSize] = {colors.Background, colors.Foreground,
+                                              look == ButtonLook::Pressed ? Black : White,
+                                              look == ButtonLook::Pressed ? White : Black};
+  canvas.LoadPalette(palette, PaletteSize);
   const int borderX = EdgeSize(s.BorderX);
   const int borderY = EdgeSize(s.BorderY);
-  FillBevelledRect(ps, rect, borderX, borderY);
+  FillBevelledRect(canvas, rect, borderX, borderY);
 
-  const std::string_view label = TextOf(ControlTextBuffer(button));
   const GlyphBox box = ButtonGlyphBox(rect);
   const MarkupBase base{box.width, box.height, 0, AdvanceBy::GlyphWidth};
-  const MeasureGlyphFn measure = Measurer(ps);
-  const TextExtent extent = MeasureMarkup(label, base, measure);
+  const MeasureGlyphFn measure = Measurer(canvas);
+  const TextExtent extent = MeasureMarkup(button.text, base, measure);
   const Point start = ButtonTextStart(rect, extent.width, extent.height, look, borderX, borderY);
-  DrawMarkup(label, base, start.x, start.y, measure, Drawer(ps, plat::GlyphAlign::Start));
-  plat::EndPaint(ps);
+  DrawMarkup(button.text, base, start.x, start.y, measure, Drawer(canvas, GlyphAlign::Start));
 }
 
-void PaintField(plat::Hwnd field) {
-  const std::uint32_t options = plat::QueryWindowStyle(field);
-  const TextBuffer* buffer = ControlTextBuffer(field);
+void PaintField(Canvas& canvas, const ControlLook& field) {
   // The radix suffix goes on a working copy only; the field's own text stays as written.
-  std::string text(TextOf(buffer));
-  const plat::Rect rect = plat::QueryWindowRect(field);
-  plat::Hps ps = BeginControlPaint(field, rect);
-  if (!ps) return;
-  const CategoryColors& colors = CategoryColorsOf(State.Settings, FieldCategory(plat::QueryWindowId(field)));
-  const std::uint32_t palette[plat::PaletteSize] = {colors.Background, colors.Foreground, Black, Black};
-  plat::LoadPalette(ps, palette, plat::PaletteSize);
-  FillBevelledRect(ps, rect, EdgeSize(State.Settings.BorderX), EdgeSize(State.Settings.BorderY));
+  std::string text(field.text);
+  const Rect rect = WholeOf(field);
+  StartControlPaint(canvas, rect);
+  const CategoryColors& colors = CategoryColorsOf(State.Settings, FieldCategory(field.id));
+  const std::uint32_t palette[PaletteSize] = {colors.Background, colors.Foreground, Black, Black};
+  canvas.LoadPalette(palette, PaletteSize);
+  FillBevelledRect(canvas, rect, EdgeSize(State.Settings.BorderX), EdgeSize(State.Settings.BorderY));
 
-  const GlyphBox box = FieldGlyphBox(rect, buffer ? buffer->Cells : 0, options);
+  const GlyphBox box = FieldGlyphBox(rect, field.cells, field.options);
   MarkupBase base{box.width, box.height, 0, AdvanceBy::GlyphWidth};
-  plat::GlyphAlign align = plat::GlyphAlign::Start;
-  if (options & NumberDisplay) {
-    plat::SetGlyphBox(ps, box.width, box.height);
+  GlyphAlign align = GlyphAlign::Start;
+  if (field.options & NumberDisplay) {
+    canvas.SetGlyphBox(box.width, box.height);
     const unsigned char cellGlyph = UsesHexCells(State) ? 'C' : '2';
-    base.cellWidth = static_cast<std::uint32_t>(plat::QueryTextBox(ps, Cp437ToUnicode[cellGlyph]).width);
+    base.cellWidth = static_cast<std::uint32_t>(canvas.TextBoxOf(Cp437ToUnicode[cellGlyph]).width);
     base.advanceBy = AdvanceBy::Cell;
-    align = plat::GlyphAlign::Centre;
+    align = GlyphAlign::Centre;
     if (ShowsGroupMarks(State)) {
       for (const MarkLine& line : GroupMarkLines(rect, box, base.cellWidth))
-        plat::DrawLine(ps, line.x1, line.y, line.x2, line.y);
+        canvas.DrawLine(line.x1, line.y, line.x2, line.y);
     }
     text += RadixSuffix(State);
   }
-  const MeasureGlyphFn measure = Measurer(ps);
+  const MeasureGlyphFn measure = Measurer(canvas);
   const TextExtent extent = MeasureMarkup(text, base, measure);
-  const Point start = FieldTextStart(rect, options, extent.width, extent.height, box);
-  DrawMarkup(text, base, start.x, start.y, measure, Drawer(ps, align));
-  plat::EndPaint(ps);
+  const Point start = FieldTextStart(rect, field.options, extent.width, extent.height, box);
+  DrawMarkup(text, base, start.x, start.y, measure, Drawer(canvas, align));
 }
 
-void PaintClientBackground(plat::Hwnd client, const plat::Rect& area) {
-  plat::Hps ps = plat::BeginPaint(client);
-  if (!ps) return;
+void PaintBackground(Canvas& canvas, const Rect& area) {
   const std::uint32_t palette[1] = {State.Settings.ClientColor};
-  plat::LoadPalette(ps, palette, 1);
-  FillBevelledRect(ps, area, 0, 0);
-  plat::EndPaint(ps);
+  canvas.LoadPalette(palette, 1);
+  FillBevelledRect(canvas, area, 0, 0);
 }

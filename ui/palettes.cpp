@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/qt/drop_data.h"
+#include "ui/drop_data.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class Swatch : public QWidget {
     if (!(e->buttons() & Qt::LeftButton)) return;
     if ((e->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(plat::qt::ColorMimeData(color_));
+    drag->setMimeData(ColorMimeData(color_));
     QPixmap icon(SwatchSize / 2, SwatchSize / 2);
     icon.fill(color_);
     drag->setPixmap(icon);
@@ -89,7 +89,7 @@ class FaceList : public QListWidget {
 
  protected:
   QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
-    return items.isEmpty() ? nullptr : plat::qt::FontMimeData(items.first()->text());
+    return items.isEmpty() ? nullptr : FontMimeData(items.first()->text());
   }
 };
 

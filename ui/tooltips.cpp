@@ -8,28 +8,28 @@
 
 namespace {
 
-struct KeyName {
-  plat::VirtualKey key;
+struct KeyLabel {
+  KeyName key;
   const char* name;
 };
 
-constexpr KeyName KeyNames[] = {
-    {plat::VirtualKey::Backspace, "Backspace"}, {plat::VirtualKey::Enter, "Enter"},
-    {plat::VirtualKey::NumEnter, "Keypad Enter"}, {plat::VirtualKey::Esc, "Esc"},
-    {plat::VirtualKey::PageUp, "Page Up"},      {plat::VirtualKey::PageDown, "Page Down"},
-    {plat::VirtualKey::Insert, "Insert"},       {plat::VirtualKey::Delete, "Delete"},
-    {plat::VirtualKey::F1, "F1"},   {plat::VirtualKey::F2, "F2"},   {plat::VirtualKey::F3, "F3"},
-    {plat::VirtualKey::F4, "F4"},   {plat::VirtualKey::F5, "F5"},   {plat::VirtualKey::F6, "F6"},
-    {plat::VirtualKey::F7, "F7"},   {plat::VirtualKey::F8, "F8"},   {plat::VirtualKey::F9, "F9"},
-    {plat::VirtualKey::F10, "F10"}, {plat::VirtualKey::F11, "F11"}, {plat::VirtualKey::F12, "F12"},
+constexpr KeyLabel KeyLabels[] = {
+    {KeyName::Backspace, "Backspace"}, {KeyName::Enter, "Enter"},
+    {KeyName::NumEnter, "Keypad Enter"}, {KeyName::Esc, "Esc"},
+    {KeyName::PageUp, "Page Up"},      {KeyName::PageDown, "Page Down"},
+    {KeyName::Insert, "Insert"},       {KeyName::Delete, "Delete"},
+    {KeyName::F1, "F1"},   {KeyName::F2, "F2"},   {KeyName::F3, "F3"},
+    {KeyName::F4, "F4"},   {KeyName::F5, "F5"},   {KeyName::F6, "F6"},
+    {KeyName::F7, "F7"},   {KeyName::F8, "F8"},   {KeyName::F9, "F9"},
+    {KeyName::F10, "F10"}, {KeyName::F11, "F11"}, {KeyName::F12, "F12"},
 };
 
-std::string VirtualKeyName(std::uint32_t value) {
-  const auto key = static_cast<plat::VirtualKey>(value);
-  if (key >= plat::VirtualKey::A && key <= plat::VirtualKey::Z) {
-    return std::string(1, static_cast<char>('A' + (value - static_cast<std::uint32_t>(plat::VirtualKey::A))));
+std::string LabelOf(std::uint32_t value) {
+  const auto key = static_cast<KeyName>(value);
+  if (key >= KeyName::A && key <= KeyName::Z) {
+    return std::string(1, static_cast<char>('A' + (value - static_cast<std::uint32_t>(KeyName::A))));
   }
-  for (const KeyName& k : KeyNames) {
+  for (const KeyLabel& k : KeyLabels) {
     if (k.key == key) return k.name;
   }
   return "?";
@@ -37,9 +37,9 @@ std::string VirtualKeyName(std::uint32_t value) {
 
 std::string WithModifiers(std::uint8_t modifiers, const std::string& key) {
   std::string text;
-  if (modifiers & plat::AccelCtrl) text += "Ctrl+";
-  if (modifiers & plat::AccelAlt) text += "Alt+";
-  if (modifiers & plat::AccelShift) text += "Shift+";
+  if (modifiers & AccelCtrl) text += "Ctrl+";
+  if (modifiers & AccelAlt) text += "Alt+";
+  if (modifiers & AccelShift) text += "Shift+";
   return text + key;
 }
 
@@ -49,13 +49,13 @@ std::string KeypadName(CommandId command) {
   return "Keypad .";
 }
 
-std::string AcceleratorName(const plat::AccelEntry& entry) {
+std::string AcceleratorName(const AccelEntry& entry) {
   switch (entry.kind) {
-    case plat::AccelKind::Char:
+    case AccelKind::Char:
       // A character stands with and without Shift: the character names it.
       return std::string(1, static_cast<char>(entry.key));
-    case plat::AccelKind::VirtualKey: return WithModifiers(entry.modifiers, VirtualKeyName(entry.key));
-    case plat::AccelKind::ScanCode: return KeypadName(entry.command);
+    case AccelKind::Named: return WithModifiers(entry.modifiers, LabelOf(entry.key));
+    case AccelKind::Keypad: return KeypadName(entry.command);
   }
   return "?";
 }

@@ -1,11 +1,10 @@
-// What the frame and the controls do with what happens to them.
+// What the frame does with commands, keys and the changes of its place and state.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/keys.h"
-#include "platform/window.h"
 #include "ui/frame_placement.h"
+#include "ui/keys.h"
 
 class CalculatorFrame;
 
@@ -18,17 +17,8 @@ using CommandHandler = void (*)(std::uint32_t command);
 // Replaces the command handler and returns the previous one; null restores RunFrameCommand.
 CommandHandler SetCommandHandler(CommandHandler handler);
 
-// The frame's key handler: an accelerator is its command, a letter key may be one.
-void FrameKey(CalculatorFrame& frame, const plat::KeyEvent& key);
+// What the frame does with a key (ui/key_translation.h makes it of Qt's): an accelerator is
+// its command, a letter key may be one.
+void FrameKey(CalculatorFrame& frame, const Key& key);
 // The frame's change handler: the layout follows the frame's size and state.
 void FrameChanged(CalculatorFrame& frame, const FrameNotice& notice);
-
-// A click is a command only when a mouse button goes down and comes up over the same button.
-void ButtonMouse(plat::Hwnd window, const plat::MouseEvent& event);
-// Paint handlers: the whole control from its record (ui/painters.h); nothing while the frame
-// is minimised.
-void ButtonPaint(plat::Hwnd window, const plat::Rect& area);
-void FieldPaint(plat::Hwnd window, const plat::Rect& area);
-
-inline constexpr plat::WindowHandlers ButtonHandlers{ButtonPaint, ButtonMouse};
-inline constexpr plat::WindowHandlers FieldHandlers{FieldPaint, nullptr};

@@ -3,8 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/tones.h"
-#include "platform/window.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/help_command.h"
 #include "ui/message_box.h"
@@ -12,13 +11,15 @@
 
 // A field that does not exist yet (before CreateFrameWindow) takes no text; the field is
 // filled when the calculator shows its model again.
-void WindowView::FieldChanged(FieldId field, const char* text) { SetControlText(ControlWindow(field), text); }
+void WindowView::FieldChanged(FieldId field, const char* text) {
+  if (ControlWidget* control = FindControl(field)) control->setText(text);
+}
 
 // The press and the colour category stay; only the calculator's own bits change.
 void WindowView::ButtonMarksChanged(CommandId command, std::uint32_t marks) {
-  const plat::Hwnd button = ControlWindow(command);
+  KeyButton* button = FindButton(command);
   if (!button) return;
-  SetControlFlags(button, (GetControlFlags(button) & ~ButtonMarkBits) | (marks & ButtonMarkBits));
+  button->setFlags((button->flags() & ~ButtonMarkBits) | (marks & ButtonMarkBits));
 }
 
 void WindowView::ErrorAlarm() { plat::Alarm(); }

@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "core/modes.h"
 #include "support/calc_fixture.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "app/desktop_entry.h"
 #include "app/program_object.h"
 #include "platform/xdg_dirs.h"
-#include "platform/window.h"
 #include "ui/message_box.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "ui/calculator_frame.h"
 #include "support/calc_fixture.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
 
@@ -45,7 +45,7 @@ TEST_F(StartupTest, RegisterMarksFollowTheLoadedRegisters) {
   State.Settings.Registers[0] = 5;
   State.Settings.Registers[0xA] = NAN;  // a NaN is a value, not an empty register
   State.Settings.Registers[0xF] = -0.0;
-  SetControlFlags(ControlWindow(CmdDigit3), FlagDigit | FlagRegister);  // left from before
+  FindButton(CmdDigit3)->setFlags(FlagDigit | FlagRegister);  // left from before
   UpdateRegisterMarks();
   for (int i = 0; i < RegisterCount; ++i) {
     const bool marked = (ButtonFlags(DigitCommand(i)) & FlagRegister) != 0;

@@ -89,7 +89,7 @@ TEST_F(ProfileTest, SchemeIsSavedAsColourItems) {
   EXPECT_NE(ReadProfile().find("OperationB=0xFFFF00\n"), std::string::npos) << ReadProfile();
   const PersistedSettings saved = State.Settings;
   std::memset(&State, 0, sizeof State);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_TRUE(SameSettings(State.Settings, saved));
 }
 

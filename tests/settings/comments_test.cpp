@@ -63,7 +63,7 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
   for (const CommentCase& c : Cases) {
     SCOPED_TRACE(c.name);
     WriteProfile(c.text);
-    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+    LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
     State.Settings.FirstUse = 0;  // a change, so that the whole profile is written
     SaveSettings(plat::WriteFileAtomically);
     const std::string saved = ReadProfile();
@@ -72,10 +72,10 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
     for (const std::string& fragment : c.fragments) EXPECT_EQ(Count(saved, fragment), 1u) << fragment << "\n" << saved;
 
     // Saved again and back: the same file, so nothing moves or grows from save to save.
-    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+    LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
     State.Settings.FirstUse = 1;
     SaveSettings(plat::WriteFileAtomically);
-    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+    LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
     State.Settings.FirstUse = 0;
     SaveSettings(plat::WriteFileAtomically);
     EXPECT_EQ(ReadProfile(), saved);
@@ -84,7 +84,7 @@ TEST_F(ProfileTest, CommentsStayWithWhatFollowsThemAcrossSaves) {
 
 TEST_F(ProfileTest, CommentsDoNotChangeWhatIsRead) {
   WriteProfile("; [Settings]\n[Settings]\n; Decimals=9\n# Timeout=4\nDecimals=7\n;[Mode]\n; Entry=3\n");
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_EQ(State.Settings.Decimals, 7u);
   EXPECT_EQ(State.Settings.Timeout, Defaults().Timeout);
   EXPECT_EQ(State.Settings.EntryMode, Defaults().EntryMode);

@@ -73,7 +73,7 @@ TEST_F(ProfileTest, DamagedProfilesLoadWithDefaultsWhereUnparsable) {
     SCOPED_TRACE(c.name);
     WriteProfile(c.text);
     std::memset(&State, 0xA5, sizeof State.Settings);
-    LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+    LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
     PersistedSettings expected = Defaults();
     c.expect(expected);
     EXPECT_TRUE(SameSettings(State.Settings, expected));
@@ -84,7 +84,7 @@ TEST_F(ProfileTest, DamagedProfilesLoadWithDefaultsWhereUnparsable) {
 
 TEST_F(ProfileTest, ProfileThatCannotBeReadEndsTheProgramBeforeAnyWindow) {
   std::filesystem::create_directory(INIFileName);
-  EXPECT_EXIT(LoadSettings(plat::ScreenWidth(), plat::ScreenHeight()), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(LoadSettings(QueryScreenSize().width, QueryScreenSize().height), ::testing::ExitedWithCode(1),
               "Internal Error: OpenINIFile\\([0-9]+\\):  Unable to open \\.INI file");
 }
 
@@ -93,7 +93,7 @@ TEST_F(ProfileTest, FifoNamedAsProfileIsRefusedWithoutWaiting) {
   if (!std::filesystem::is_fifo(INIFileName)) {
     ASSERT_EQ(mkfifo(INIFileName.c_str(), 0600), 0);
   }
-  EXPECT_EXIT(LoadSettings(plat::ScreenWidth(), plat::ScreenHeight()), ::testing::ExitedWithCode(1), "Unable to open \\.INI file");
+  EXPECT_EXIT(LoadSettings(QueryScreenSize().width, QueryScreenSize().height), ::testing::ExitedWithCode(1), "Unable to open \\.INI file");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(ProfileTest, ExtrasReadBackAfterEveryOtherSection) {
   EXPECT_NE(text.find("[Options]\nOnTop=1\n"), std::string::npos) << text;
 
   std::memset(&State, 0, sizeof State);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_TRUE(SameExtras(State.Extras, UsedExtras()));
   EXPECT_FALSE(SettingsChanged());
 }
@@ -58,7 +58,7 @@ TEST_F(ProfileTest, ProfileThatNeverUsedTheExtrasHasNoneOfThem) {
 // Closing the tape again is written, although everything is back at its default.
 TEST_F(ProfileTest, ExtrasBackAtTheirDefaultsAreWritten) {
   WriteProfile("[Tape]\nOpen=1\n");
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_EQ(State.Extras.TapeOpen, 1);
   State.Extras.TapeOpen = 0;
   SaveSettings(plat::WriteFileAtomically);

@@ -8,7 +8,6 @@
 
 #include "core/state.h"
 #include "platform/files.h"
-#include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "ui/message_box.h"
@@ -60,4 +59,4 @@ std::string ProfileTest::ReadProfile() const {
   return text.str();
 }
 
-PersistedSettings ProfileTest::Defaults() { return DefaultSettings(plat::ScreenWidth(), plat::ScreenHeight()); }
+PersistedSettings ProfileTest::Defaults() { return DefaultSettings(QueryScreenSize().width, QueryScreenSize().height); }

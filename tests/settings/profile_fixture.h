@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/persisted.h"
-#include "platform/window.h"  // the screen size LoadSettings takes
+#include "ui/frame_placement.h"  // the screen size LoadSettings takes
 
 class ProfileTest : public ::testing::Test {
  protected:

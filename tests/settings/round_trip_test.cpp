@@ -51,7 +51,7 @@ TEST_F(ProfileTest, EverySettingReadsBackBitForBit) {
   SaveSettings(plat::WriteFileAtomically);
 
   std::memset(&State, 0, sizeof State);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   const PersistedSettings expected = UnusualSettings();
   EXPECT_TRUE(SameSettings(State.Settings, expected));
   EXPECT_TRUE(SameSettings(State.Snapshot, expected));
@@ -86,7 +86,7 @@ TEST_F(ProfileTest, FileHoldsTheItemsInTheirOrderUnderTheirApplications) {
 }
 
 TEST_F(ProfileTest, FirstRunWithoutAFileTakesEveryDefault) {
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   EXPECT_EQ(State.Settings.FirstUse, 1);
   EXPECT_STREQ(State.Settings.FontFace, "Times New Roman");
@@ -108,7 +108,7 @@ TEST(SettingsDefaults, BevelsFollowTheScreenSize) {
 
 TEST_F(ProfileTest, StoredBevelWinsOverTheScreenDefault) {
   WriteProfile("[Border]\nX=7\nY=0\n");
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_EQ(State.Settings.BorderX, 7);
   EXPECT_EQ(State.Settings.BorderY, 0);
 }

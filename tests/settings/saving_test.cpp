@@ -8,7 +8,6 @@
 
 #include "core/state.h"
 #include "platform/files.h"
-#include "platform/window.h"
 #include "profile_fixture.h"
 #include "settings/settings.h"
 #include "ui/message_box.h"
@@ -27,7 +26,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(INIFileName, old);
 
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   SaveSettings(plat::WriteFileAtomically);
   EXPECT_EQ(ReadProfile(), OldProfile);
   EXPECT_EQ(fs::last_write_time(INIFileName), old);
@@ -35,7 +34,7 @@ TEST_F(ProfileTest, RunThatChangesNothingLeavesTheFileUntouched) {
 
 TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
   WriteProfile(OldProfile);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.FirstUse = 0;
   SaveSettings(plat::WriteFileAtomically);
   const std::string text = ReadProfile();
@@ -45,7 +44,7 @@ TEST_F(ProfileTest, OneChangeRewritesEveryItem) {
 
 TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
   WriteProfile("[colors]\nclient=0x000001\n[Extra]\nkeep=me ; and this\n");
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.Decimals = 2;
   SaveSettings(plat::WriteFileAtomically);
   const std::string text = ReadProfile();
@@ -57,7 +56,7 @@ TEST_F(ProfileTest, ItemsOfOtherProgramsAndHandSpellingsSurviveASave) {
 
 TEST_F(ProfileTest, SaveFailingAtAnyStepLeavesThePreviousProfileWhole) {
   WriteProfile(OldProfile);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.Decimals = 1;
   for (plat::WriteStep step : plat::WriteSteps) {
     SCOPED_TRACE(static_cast<int>(step));
@@ -97,7 +96,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   const std::string profile = INIFileName;
   INIFileName = (Folder() / "measure.INI").string();
   WriteProfile(old);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.Decimals = 1;
   SaveSettings(plat::WriteFileAtomically);
   const auto size = static_cast<rlim_t>(fs::file_size(INIFileName));
@@ -105,7 +104,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
   INIFileName = profile;
 
   WriteProfile(old);
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   State.Settings.Decimals = 1;
   SetMessageBoxHook(ReportWithoutLimit);
   for (rlim_t limit : {rlim_t{0}, size / 2, size - 1}) {
@@ -132,7 +131,7 @@ TEST_F(ProfileTest, FullDiskEndsWithTheErrorAndKeepsTheOldProfileByteForByte) {
 
 TEST_F(ProfileTest, ProfileInAMissingFolderLoadsDefaultsAndFailsToSave) {
   INIFileName = (Folder() / "missing" / "zentally.INI").string();
-  LoadSettings(plat::ScreenWidth(), plat::ScreenHeight());
+  LoadSettings(QueryScreenSize().width, QueryScreenSize().height);
   EXPECT_TRUE(SameSettings(State.Settings, Defaults()));
   State.Settings.FirstUse = 0;
   EXPECT_EXIT(SaveSettings(plat::WriteFileAtomically), ::testing::ExitedWithCode(1), "Unable to write to INI file");

@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "core/display_model.h"
 #include "core/modes.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 
 void EnsureCalculatorWindow() {
@@ -30,7 +30,7 @@ void ResetCalculatorForTest() {
   State.Settings = settings;
   State.Snapshot = settings;
   State.Pi = pi;
-  for (const ButtonDef& b : ButtonTable) SetControlFlags(ControlWindow(b.command), b.category);
+  for (const ButtonDef& b : ButtonTable) FindButton(b.command)->setFlags(b.category);
   ResetCalculator();
   SetFieldText(StatusField, "");
   ShowModeNames();
@@ -45,7 +45,7 @@ void RunCommands(std::initializer_list<std::uint32_t> commands) {
   for (std::uint32_t c : commands) RunCommand(c);
 }
 
-std::string FieldText(std::uint16_t id) { return ControlText(ControlWindow(id)); }
+std::string FieldText(std::uint16_t id) { return FindControl(id)->text(); }
 std::string EntryText() { return FieldText(EntryField); }
 std::string StatusText() { return FieldText(StatusField); }
-std::uint32_t ButtonFlags(CommandId id) { return GetControlFlags(ControlWindow(id)); }
+std::uint32_t ButtonFlags(CommandId id) { return FindButton(id)->flags(); }

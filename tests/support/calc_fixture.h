@@ -10,7 +10,6 @@
 
 #include "core/commands.h"
 #include "core/state.h"
-#include "platform/window.h"
 
 // Builds the frame window once per test program.
 void EnsureCalculatorWindow();

@@ -97,7 +97,7 @@ TEST_F(AdditionsTest, SchemeChosenFromTheKeyboard) {
 TEST_F(AdditionsTest, EveryKeyHasItsTooltip) {
   for (const CommandId command : AllCommands) {
     SCOPED_TRACE(command);
-    EXPECT_EQ(ControlWidget(command)->toolTip().toStdString(), KeyTooltip(command));
+    EXPECT_EQ(FindControl(command)->toolTip().toStdString(), KeyTooltip(command));
   }
 }
 

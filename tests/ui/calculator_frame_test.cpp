@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/state.h"
-#include "platform/qt/drop_data.h"
+#include "ui/drop_data.h"
 #include "ui/calculator_frame.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::unique_ptr<QMimeData> Blue() {
   return m;
 }
 std::unique_ptr<QMimeData> Mono() {
-  return std::unique_ptr<QMimeData>(plat::qt::FontMimeData(QStringLiteral("Liberation Mono")));
+  return std::unique_ptr<QMimeData>(FontMimeData(QStringLiteral("Liberation Mono")));
 }
 
 constexpr std::uint32_t Before = 0x1F007F;

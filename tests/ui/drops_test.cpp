@@ -10,11 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/drop_data.h"
-#include "platform/qt/qt_window.h"
-#include "support/calc_fixture.h"
 #include "ui/calculator_frame.h"
-#include "ui/control_text.h"
+#include "ui/drop_data.h"
+#include "support/calc_fixture.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/drops.h"
 
@@ -41,12 +40,17 @@ class DropsTest : public CalculatorTest {
     std::strcpy(State.Settings.FontFace, "Times New Roman");
   }
 
-  // A face dropped on the window, as the platform hands it to the drop handler.
-  static void DropFace(plat::Hwnd w, const std::string& text) {
-    plat::Dropped drop;
-    drop.kind = plat::Dropped::Kind::Face;
+  // A face dropped on a control, or on the background when control is null, as it arrives
+  // decoded from the drop.
+  static void DropFace(const ControlWidget* control, const std::string& text) {
+    Dropped drop;
+    drop.kind = Dropped::Kind::Face;
     drop.faceText = text;
-    HandleDrop(w, drop);
+    if (control) {
+      DropOnControl(*control, drop);
+    } else {
+      DropOnBackground(drop);
+    }
   }
 
   PersistedSettings saved_{};
@@ -57,7 +61,7 @@ struct ColorDropCase {
   std::uint16_t target;        // a button's command or a field's identifier
   std::uint32_t extraFlags;    // highlights the button carries when the colour lands
   Layer layer;
-  void (*apply)(plat::Hwnd, DropLayer, std::uint32_t);
+  void (*apply)(const ControlWidget&, DropLayer, std::uint32_t);
   ColorCategory expected;
 };
 
@@ -85,14 +89,14 @@ TEST_F(DropsTest, ColourDropRecoloursOnlyTheCategoryOfTheControl) {
     SCOPED_TRACE(c.name);
     ResetCalculatorForTest();
     UseKnownLook();
-    const plat::Hwnd w = ControlWindow(c.target);
+    ControlWidget* w = FindControl(c.target);
     ASSERT_NE(w, nullptr);
-    if (c.extraFlags) ChangeControlFlags(w, c.extraFlags, true);
+    if (c.extraFlags) w->changeFlags(c.extraFlags, true);
     PersistedSettings expected = State.Settings;
     CategoryColors& slot = CategoryColorsOf(expected, c.expected);
     (c.layer == Layer::Background ? slot.Background : slot.Foreground) = Red;
 
-    c.apply(w, c.layer == Layer::Background ? DropLayer::Background : DropLayer::Foreground, Red);
+    c.apply(*w, c.layer == Layer::Background ? DropLayer::Background : DropLayer::Foreground, Red);
     EXPECT_TRUE(SameSettings(State.Settings, expected));
     EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Background, slot.Background);
     EXPECT_EQ(CategoryColorsOf(State.Settings, c.expected).Foreground, slot.Foreground);
@@ -100,8 +104,7 @@ TEST_F(DropsTest, ColourDropRecoloursOnlyTheCategoryOfTheControl) {
 }
 
 TEST_F(DropsTest, ColourDropKeepsOnlyTheRgbBits) {
-  const plat::Hwnd seven = ControlWindow(CmdDigit7);
-  ApplyButtonColorDrop(seven, DropLayer::Background, 0xAB123456);
+  ApplyButtonColorDrop(*FindControl(CmdDigit7), DropLayer::Background, 0xAB123456);
   EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Digit).Background, 0x123456u);
 }
 
@@ -131,9 +134,9 @@ const FontDropCase kFontDrops[] = {
 };
 
 TEST_F(DropsTest, FontDropSetsTheFaceOfEveryControl) {
-  const plat::Hwnd targets[] = {ControlWindow(CmdSine), ControlWindow(EntryField), FrameWindow};
+  const ControlWidget* targets[] = {FindControl(CmdSine), FindControl(EntryField), nullptr};  // null: background
   for (const FontDropCase& c : kFontDrops) {
-    for (plat::Hwnd w : targets) {
+    for (const ControlWidget* w : targets) {
       SCOPED_TRACE(c.name);
       UseKnownLook();
       DropFace(w, c.param);
@@ -146,15 +149,14 @@ TEST_F(DropsTest, FontDropSetsTheFaceOfEveryControl) {
 TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
   // A profile item of 128 bytes or more fills FontFace to the last byte.
   std::memset(State.Settings.FontFace, 'x', FontFaceSize);
-  const plat::Hwnd seven = ControlWindow(CmdDigit7);
-  DropFace(seven, "12." + std::string(FontFaceSize, 'x'));
+  DropFace(FindControl(CmdDigit7), "12." + std::string(FontFaceSize, 'x'));
   EXPECT_EQ(std::string(State.Settings.FontFace), std::string(FontFaceSize - 1, 'x'));
 }
 
 // The whole way from a Qt drop on a control to the settings.
 struct QtDropCase {
   const char* name;
-  std::uint16_t target;  // 0: the frame's background
+  std::uint16_t target;  // 0: the client
   std::unique_ptr<QMimeData> (*mime)();
   Qt::KeyboardModifiers modifiers;
   void (*check)();
@@ -170,7 +172,7 @@ std::unique_ptr<QMimeData> GreenText() {
   m->setText(QStringLiteral("#00ff00"));
   return m;
 }
-std::unique_ptr<QMimeData> CourierFace() { return std::unique_ptr<QMimeData>(plat::qt::FontMimeData("Courier")); }
+std::unique_ptr<QMimeData> CourierFace() { return std::unique_ptr<QMimeData>(FontMimeData("Courier")); }
 
 const QtDropCase kQtDrops[] = {
     {"red on 7", CmdDigit7, RedColor, Qt::NoModifier,
@@ -186,7 +188,7 @@ TEST_F(DropsTest, QtDropOnAControlReachesTheSettings) {
   for (const QtDropCase& c : kQtDrops) {
     SCOPED_TRACE(c.name);
     UseKnownLook();
-    QWidget* w = c.target ? plat::qt::WidgetOf(ControlWindow(c.target)) : FrameWindow;
+    QWidget* w = c.target ? static_cast<QWidget*>(FindControl(c.target)) : FrameWindow;
     const auto mime = c.mime();
     QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, mime.get(), Qt::LeftButton, c.modifiers);
     QApplication::sendEvent(w, &enter);

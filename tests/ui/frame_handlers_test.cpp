@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 
 #include <vector>
 
 #include "core/state.h"
 #include "ui/calculator_frame.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/idle_timer.h"
 #include "ui/layout.h"
@@ -18,22 +20,29 @@
 
 namespace {
 
-// What the "7" button's flags and the entry field's paints show while a command runs.
+// What the "7" button's flags show at its own paints and at the entry field's while a command runs.
 std::vector<bool> g_pressedStates;  // Pressed whenever the button repaints (each change repaints it at once)
 std::vector<bool> g_pressedAtPaint;  // Pressed whenever the entry field repaints
 
-void SpyButtonPaint(plat::Hwnd w, const plat::Rect& area) {
-  g_pressedStates.push_back((GetControlFlags(w) & FlagPressed) != 0);
-  ButtonPaint(w, area);
-}
+bool SevenPressed() { return (FindButton(CmdDigit7)->flags() & FlagPressed) != 0; }
 
-void SpyFieldPaint(plat::Hwnd w, const plat::Rect& area) {
-  g_pressedAtPaint.push_back((GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed) != 0);
-  FieldPaint(w, area);
-}
+// While it lives, every paint of the control records whether "7" shows pressed, just before
+// the control paints itself.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(std::uint16_t id, std::vector<bool>& record) : control_(FindControl(id)), record_(record) {
+    control_->installEventFilter(this);
+  }
+  ~PaintSpy() override { control_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) record_.push_back(SevenPressed());
+    return false;
+  }
 
-constexpr plat::WindowHandlers SpyButtonHandlers{SpyButtonPaint, ButtonMouse};
-constexpr plat::WindowHandlers SpyFieldHandlers{SpyFieldPaint, nullptr};
+ private:
+  QWidget* control_;
+  std::vector<bool>& record_;
+};
 
 class FrameHandlersTest : public ShownWindowTest {
  protected:
@@ -44,8 +53,6 @@ class FrameHandlersTest : public ShownWindowTest {
     g_pressedAtPaint.clear();
   }
   void TearDown() override {
-    plat::SetWindowHandlers(ControlWindow(CmdDigit7), ButtonHandlers);
-    plat::SetWindowHandlers(ControlWindow(EntryField), FieldHandlers);
     FrameWindow->stopIdleTimer();
     State.Settings.Timeout = saved_.Timeout;
     State.Settings.FlashDelay = saved_.FlashDelay;
@@ -60,8 +67,8 @@ class FrameHandlersTest : public ShownWindowTest {
 
 TEST_F(FrameHandlersTest, ACommandShowsItsButtonPressedWhileItRuns) {
   State.Settings.FlashDelay = 0;
-  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
-  plat::SetWindowHandlers(ControlWindow(EntryField), SpyFieldHandlers);
+  PaintSpy button(CmdDigit7, g_pressedStates);
+  PaintSpy entry(EntryField, g_pressedAtPaint);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false}));
@@ -71,7 +78,7 @@ TEST_F(FrameHandlersTest, ACommandShowsItsButtonPressedWhileItRuns) {
 
 TEST_F(FrameHandlersTest, FlashDelayMinusOneNeverPresses) {
   State.Settings.FlashDelay = -1;
-  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
+  PaintSpy button(CmdDigit7, g_pressedStates);
   Command(CmdDigit7);
   EXPECT_EQ(EntryText(), "7");
   EXPECT_TRUE(g_pressedStates.empty());
@@ -80,7 +87,7 @@ TEST_F(FrameHandlersTest, FlashDelayMinusOneNeverPresses) {
 TEST_F(FrameHandlersTest, DefaultFlashEndsReleased) {
   State.Settings.FlashDelay = 65536;
   Command(Reversed(CmdDigit7));
-  EXPECT_EQ(GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed, 0u);
+  EXPECT_FALSE(SevenPressed());
 }
 
 TEST_F(FrameHandlersTest, IdleTimerMinimisesAtTimeoutTicksAndStops) {
@@ -118,14 +125,14 @@ TEST_F(FrameHandlersTest, UserMinimisedFrameStopsTheTimerAtTheNextTick) {
 
 TEST_F(FrameHandlersTest, LetterKeyRunsThroughTheCommandPath) {
   State.Settings.FlashDelay = 0;
-  plat::SetWindowHandlers(ControlWindow(CmdDigit7), SpyButtonHandlers);
+  PaintSpy button(CmdDigit7, g_pressedStates);
   SendKey(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
   EXPECT_EQ(EntryText(), "7");
   EXPECT_EQ(g_pressedStates, (std::vector<bool>{true, false})) << "keys flash their button too";
 }
 
 // Where a control sits in the frame's interior, top-left origin, as Qt has it.
-QRect Geometry(std::uint16_t id) { return ControlWidget(id)->geometry(); }
+QRect Geometry(std::uint16_t id) { return FindControl(id)->geometry(); }
 
 // The control's rectangle as the layout computes it for the frame's present outer size.
 QRect ExpectedGeometry(std::uint16_t id) {

@@ -138,8 +138,8 @@ TEST_F(KeyboardTest, MovementKeysAndReleasesDoNothing) {
 
 TEST_F(KeyboardTest, KeysDeliveredToAControlReachTheFrame) {
   CommandRecorder recorder;
-  SendKey(QEvent::KeyPress, Qt::Key_7, NoMod, "7", ControlWidget(CmdDigit2));
-  SendKey(QEvent::KeyPress, Qt::Key_S, NoMod, "s", ControlWidget(EntryField));
+  SendKey(QEvent::KeyPress, Qt::Key_7, NoMod, "7", FindControl(CmdDigit2));
+  SendKey(QEvent::KeyPress, Qt::Key_S, NoMod, "s", FindControl(EntryField));
   EXPECT_EQ(recorder.Commands(), (std::vector<std::uint32_t>{CmdDigit7, CmdSine}));
 }
 

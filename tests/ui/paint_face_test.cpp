@@ -2,7 +2,8 @@
 // height scale independently.
 #include <gtest/gtest.h>
 
-#include <QWidget>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <string>
@@ -10,10 +11,8 @@
 
 #include "core/codepage437.h"
 #include "core/display_markup.h"
-#include "platform/paint.h"
 #include "platform/qt/face_cache.h"
-#include "platform/qt/grab_qt.h"
-#include "platform/qt/qt_window.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 
@@ -85,41 +84,33 @@ TEST(FaceCache, EveryLabelGlyphHasAnOutline) {
   }
 }
 
-// Text boxes taken inside a paint of a stand-alone window.
+// Text boxes taken on a canvas over an image.
 struct BoxProbe {
-  plat::Fixed width, height;
-  plat::TextBox box;
+  Fixed width, height;
+  TextBox box;
 };
-std::vector<BoxProbe> g_probes;
-
-void ProbePaint(plat::Hwnd w, const plat::Rect&) {
-  plat::Hps ps = plat::BeginPaint(w);
-  plat::SelectFace(ps, "Times New Roman");
-  for (BoxProbe& p : g_probes) {
-    plat::SetGlyphBox(ps, p.width, p.height);
-    p.box = plat::QueryTextBox(ps, U'W');
-  }
-  plat::EndPaint(ps);
-}
 
 TEST(GlyphBox, WidthAndHeightScaleIndependently) {
-  constexpr plat::Fixed Px = plat::FixedOne;
-  g_probes = {{1000 * Px, 30 * Px, {}}, {2000 * Px, 30 * Px, {}}, {1000 * Px, 60 * Px, {}},
-              {1000 * Px + Px / 2, 30 * Px + Px / 2, {}}};
-  plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SetWindowHandlers(w, plat::WindowHandlers{ProbePaint, nullptr});
-  plat::PlaceWindow(w, 0, 0, 10, 10);
-  plat::qt::GrabWindow(w);
-  delete plat::qt::FromHwnd(w);
+  constexpr Fixed Px = FixedOne;
+  std::vector<BoxProbe> probes = {{1000 * Px, 30 * Px, {}}, {2000 * Px, 30 * Px, {}}, {1000 * Px, 60 * Px, {}},
+                                  {1000 * Px + Px / 2, 30 * Px + Px / 2, {}}};
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter painter(&image);
+  Canvas canvas(painter, image.height());
+  canvas.SelectFace("Times New Roman");
+  for (BoxProbe& p : probes) {
+    canvas.SetGlyphBox(p.width, p.height);
+    p.box = canvas.TextBoxOf(U'W');
+  }
 
-  const int base = g_probes[0].box.width;
+  const int base = probes[0].box.width;
   ASSERT_GT(base, 500);  // a W is most of an em wide
-  EXPECT_NEAR(g_probes[1].box.width, 2 * base, 1);  // twice the width, same height
-  EXPECT_EQ(g_probes[2].box.width, base);           // twice the height, same width
-  EXPECT_NEAR(g_probes[3].box.width, base * 1000.5 / 1000, 1);  // fractions of a pixel count
-  EXPECT_EQ(g_probes[0].box.height, 30);
-  EXPECT_EQ(g_probes[1].box.height, 30);
-  EXPECT_EQ(g_probes[2].box.height, 60);
+  EXPECT_NEAR(probes[1].box.width, 2 * base, 1);  // twice the width, same height
+  EXPECT_EQ(probes[2].box.width, base);           // twice the height, same width
+  EXPECT_NEAR(probes[3].box.width, base * 1000.5 / 1000, 1);  // fractions of a pixel count
+  EXPECT_EQ(probes[0].box.height, 30);
+  EXPECT_EQ(probes[1].box.height, 30);
+  EXPECT_EQ(probes[2].box.height, 60);
 }
 
 }  // namespace

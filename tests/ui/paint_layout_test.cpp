@@ -1,4 +1,4 @@
-// The markup walk and the painters' geometry as numbers: no pixels, no presentation space.
+// The markup walk and the painters' geometry as numbers: no pixels, no canvas.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,13 +13,10 @@
 
 namespace {
 
-using plat::Fixed;
-using plat::FixedOne;
-
 constexpr Fixed Px(int pixels) { return Fixed{pixels} * FixedOne; }
 
 // A glyph as wide as its box, its box height tall, in whole pixels.
-plat::TextBox BoxSized(unsigned char, Fixed w, Fixed h) {
+TextBox BoxSized(unsigned char, Fixed w, Fixed h) {
   return {static_cast<int>(w / FixedOne), static_cast<int>(h / FixedOne)};
 }
 
@@ -114,7 +111,7 @@ TEST(ControlGeometry, GlyphBoxesFromTheControlSize) {
 }
 
 TEST(ControlGeometry, StartPoints) {
-  const plat::Rect r{0, 0, 100, 40};
+  const Rect r{0, 0, 100, 40};
   // (0 + 100 - 30) / 2 = 35; (0 + 40 - 21) / 2 = 9.
   EXPECT_EQ(ButtonTextStart(r, 30, 21, ButtonLook::Raised, 2, 2).x, 35);
   EXPECT_EQ(ButtonTextStart(r, 30, 21, ButtonLook::Raised, 2, 2).y, 9);

@@ -1,12 +1,11 @@
 // The painters' pixels: bevels and colours by category, the pressed look, markup, the number
-// display's marks, clipping. Controls are grabbed offscreen and read at chosen points.
+// display's marks, clipping. Widgets are grabbed offscreen and read at chosen points.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "paint_support.h"
-#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/markup_layout.h"
 
@@ -33,7 +32,7 @@ TEST_F(PaintTest, ButtonFaceAndBevelByCategoryAndPress) {
       {"pressed register digit", FlagDigit | FlagRegister | FlagPressed, ColorCategory::Operation, Black, White},
   };
   for (const BevelCase& c : cases) {
-    const Shot s = Grab(MakeButton("7", c.flags, 60, 40));
+    const Shot s = ButtonShot("7", c.flags, 60, 40);
     // Top corners take the light edge, bottom corners the dark one.
     EXPECT_EQ(s.At(0, 39), c.light) << c.name;
     EXPECT_EQ(s.At(59, 39), c.light) << c.name;
@@ -50,14 +49,14 @@ TEST_F(PaintTest, ButtonFaceAndBevelByCategoryAndPress) {
 }
 
 TEST_F(PaintTest, PressedLabelFollowsTheSunkenFace) {
-  const plat::Rect inside{4, 4, 56, 36};
+  const Rect inside{4, 4, 56, 36};
   for (const int border : {1, 4}) {
     State.Settings.BorderX = border;
     State.Settings.BorderY = border;
-    const Shot up = Grab(MakeButton("7", FlagDigit, 60, 40));
-    const Shot down = Grab(MakeButton("7", FlagDigit | FlagPressed, 60, 40));
-    const plat::Rect raised = up.InkBox(Background(ColorCategory::Digit), inside);
-    const plat::Rect pressed = down.InkBox(Background(ColorCategory::Operation), inside);
+    const Shot up = ButtonShot("7", FlagDigit, 60, 40);
+    const Shot down = ButtonShot("7", FlagDigit | FlagPressed, 60, 40);
+    const Rect raised = up.InkBox(Background(ColorCategory::Digit), inside);
+    const Rect pressed = down.InkBox(Background(ColorCategory::Operation), inside);
     ASSERT_LT(raised.left, raised.right);
     // Borders of 1 halve to 0: the label stays; borders of 4 move it 2 right and 2 down.
     const int shift = border / 2;
@@ -71,12 +70,12 @@ TEST_F(PaintTest, PressedLabelFollowsTheSunkenFace) {
 TEST_F(PaintTest, SuperscriptIsSmallerAndRaised) {
   // "x\x1e" "2" at 90 by 60: box 30 by 30, the 2 at 22.5 raised by 22.5*8/16 = 11 pixels.
   const std::uint32_t face = Background(ColorCategory::Misc);
-  const Shot s = Grab(MakeButton("x\x1e" "2", FlagMisc, 90, 60));
-  const plat::Rect ink = s.InkBox(face, {2, 2, 88, 58});
+  const Shot s = ButtonShot("x\x1e" "2", FlagMisc, 90, 60);
+  const Rect ink = s.InkBox(face, {2, 2, 88, 58});
   ASSERT_GT(ink.right - ink.left, 10);
   // The x's feet stand on the baseline at the left end; the 2's foot at the right end.
-  const plat::Rect x = s.InkBox(face, {ink.left, ink.bottom, ink.left + 3, ink.top});
-  const plat::Rect two = s.InkBox(face, {ink.right - 3, ink.bottom, ink.right, ink.top});
+  const Rect x = s.InkBox(face, {ink.left, ink.bottom, ink.left + 3, ink.top});
+  const Rect two = s.InkBox(face, {ink.right - 3, ink.bottom, ink.right, ink.top});
   EXPECT_NEAR(two.bottom - x.bottom, 11, 1);
   EXPECT_GT(two.top, x.top);
 }
@@ -105,7 +104,7 @@ TEST_F(PaintTest, BlankHexEntryShowsOnlyTheLoweredRadixMark) {
   State.EntryActive = 0;
   State.ResultShown = 0;
   const Shot s = FieldShot(EntryField, "", 360, 40);
-  const plat::Rect ink = s.InkBox(Background(ColorCategory::Entry), {1, 1, 359, 39});
+  const Rect ink = s.InkBox(Background(ColorCategory::Entry), {1, 1, 359, 39});
   ASSERT_LT(ink.left, ink.right);
   // One small glyph in the last cell before the right margin, below the digits' baseline.
   EXPECT_GT(ink.left, 330);
@@ -151,9 +150,9 @@ TEST_F(PaintTest, BinaryGroupMarksUnderEveryOtherGroupOfFour) {
 TEST_F(PaintTest, RightAlignedTextTooWideLosesItsLeftEnd) {
   State.ResultShown = 1;
   const std::uint32_t face = Background(ColorCategory::Entry);
-  const plat::Rect inside{1, 1, 359, 39};
-  const plat::Rect one = FieldShot(EntryField, "0", 360, 40).InkBox(face, inside);
-  const plat::Rect many = FieldShot(EntryField, std::string(60, '0'), 360, 40).InkBox(face, inside);
+  const Rect inside{1, 1, 359, 39};
+  const Rect one = FieldShot(EntryField, "0", 360, 40).InkBox(face, inside);
+  const Rect many = FieldShot(EntryField, std::string(60, '0'), 360, 40).InkBox(face, inside);
   // The right end stays where a short text ends; the left end runs into the frame.
   EXPECT_EQ(many.right, one.right);
   EXPECT_EQ(many.left, inside.left);
@@ -161,7 +160,7 @@ TEST_F(PaintTest, RightAlignedTextTooWideLosesItsLeftEnd) {
 
 TEST_F(PaintTest, NoAdvanceDrawsTwoGlyphsAtOnePlace) {
   const std::uint32_t face = Background(ColorCategory::Status);
-  const plat::Rect inside{1, 1, 239, 29};
+  const Rect inside{1, 1, 239, 29};
   const Shot o = FieldShot(StatusField, "O", 240, 30);
   const Shot x = FieldShot(StatusField, "X", 240, 30);
   const Shot both = FieldShot(StatusField, "\x11OX", 240, 30);
@@ -171,15 +170,15 @@ TEST_F(PaintTest, NoAdvanceDrawsTwoGlyphsAtOnePlace) {
       if (o.IsInk(px, py, face) || x.IsInk(px, py, face)) {
         ASSERT_TRUE(both.IsInk(px, py, face)) << px << "," << py;
       }
-  const plat::Rect oBox = o.InkBox(face, inside), xBox = x.InkBox(face, inside);
-  const plat::Rect bothBox = both.InkBox(face, inside);
+  const Rect oBox = o.InkBox(face, inside), xBox = x.InkBox(face, inside);
+  const Rect bothBox = both.InkBox(face, inside);
   EXPECT_EQ(bothBox.left, std::min(oBox.left, xBox.left));
   EXPECT_EQ(bothBox.right, std::max(oBox.right, xBox.right));
   EXPECT_GT(apart.InkBox(face, inside).right, bothBox.right);
 }
 
 TEST_F(PaintTest, ClientBackgroundInTheClientColour) {
-  const Shot s = Grab(MakeClient(50, 40));
+  const Shot s = BackgroundShot(50, 40);
   EXPECT_EQ(s.At(0, 0), 0x1F007Fu);
   EXPECT_EQ(s.At(49, 39), 0x1F007Fu);
 }

@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "platform/qt/drop_data.h"
+#include "ui/drop_data.h"
 #include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/palettes.h"
@@ -55,8 +55,8 @@ TEST_F(PalettesTest, FontPaletteFacesDragAsSizeDotFace) {
   ASSERT_EQ(items.size(), 1);
   const std::unique_ptr<QMimeData> mime(list->model()->mimeData({list->indexFromItem(items.first())}));
   ASSERT_NE(mime, nullptr);
-  EXPECT_EQ(plat::qt::DroppedFont(*mime), QByteArray("10.Liberation Serif"));
-  EXPECT_FALSE(plat::qt::DroppedColor(*mime));
+  EXPECT_EQ(DroppedFont(*mime), QByteArray("10.Liberation Serif"));
+  EXPECT_FALSE(DroppedColor(*mime));
 }
 
 // The background menu's first two items open the palettes, which belong to the calculator's

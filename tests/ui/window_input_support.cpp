@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 
 #include "ui/calculator_frame.h"
-#include "platform/qt/qt_window.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/ui_state.h"
 #include "ui/window_handlers.h"
@@ -29,7 +28,8 @@ void ShownWindowTest::SetUp() {
 
 void ShownWindowTest::TearDown() {
   Ui.HeldButton = nullptr;
-  for (const ButtonDef& b : ButtonTable) ChangeControlFlags(ControlWindow(b.command), FlagPressed, false);
+  Ui.Mouse = MousePress{};
+  for (const ButtonDef& b : ButtonTable) FindButton(b.command)->changeFlags(FlagPressed, false);
   RestoreFrame(*FrameWindow);
   QApplication::processEvents();
 }
@@ -39,9 +39,8 @@ CommandRecorder::~CommandRecorder() { SetCommandHandler(previous_); }
 const std::vector<std::uint32_t>& CommandRecorder::Commands() const { return g_commands; }
 
 QWidget* FrameWidget() { return FrameWindow; }
-QWidget* ControlWidget(std::uint16_t id) { return plat::qt::WidgetOf(ControlWindow(id)); }
 QPoint CentreOf(std::uint16_t id) {
-  QWidget* w = ControlWidget(id);
+  QWidget* w = FindControl(id);
   return w->mapToGlobal(w->rect().center());
 }
 

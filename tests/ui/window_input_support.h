@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "platform/window.h"
+#include "ui/control_widgets.h"
+#include "ui/controls.h"
 #include "ui/window_handlers.h"
 #include "support/calc_fixture.h"
 
@@ -36,7 +37,6 @@ class CommandRecorder {
 };
 
 QWidget* FrameWidget();
-QWidget* ControlWidget(std::uint16_t id);
 QPoint CentreOf(std::uint16_t id);  // global position of a control's centre
 
 // A key as Qt delivers it to target (the frame when null).

@@ -9,7 +9,7 @@
 #include "core/display_model.h"
 #include "core/state.h"
 #include "support/calc_fixture.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 
 namespace {
@@ -51,13 +51,13 @@ TEST(WindowView, ControlsShowTheModel) {
 // A button held down keeps its press while the calculator marks and unmarks it.
 TEST(WindowView, MarksLeaveThePressAlone) {
   ResetCalculatorForTest();
-  const plat::Hwnd plus = ControlWindow(CmdPlus);
-  ChangeControlFlags(plus, FlagPressed, true);
+  KeyButton* plus = FindButton(CmdPlus);
+  plus->changeFlags(FlagPressed, true);
   RunCommands({CmdDigit2, CmdPlus});
-  EXPECT_EQ(GetControlFlags(plus), FlagPressed | FlagOperator | FlagOperation);
+  EXPECT_EQ(plus->flags(), FlagPressed | FlagOperator | FlagOperation);
   RunCommands({CmdDigit3, CmdEquals});
-  EXPECT_EQ(GetControlFlags(plus), FlagPressed | FlagOperator);
-  ChangeControlFlags(plus, FlagPressed, false);
+  EXPECT_EQ(plus->flags(), FlagPressed | FlagOperator);
+  plus->changeFlags(FlagPressed, false);
 }
 
 }  // namespace

@@ -1,21 +1,21 @@
-// The calculator's windows as seen by assistive technology: buttons that can be pressed,
+// The calculator's controls as seen by assistive technology: buttons that can be pressed,
 // the display as read-only text whose changes are announced, the mode fields as labels.
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
 #include <QWidget>
 
-#include "platform/accessibility.h"
-#include "platform/qt/qt_window.h"
+#include "ui/accessible_names.h"
+#include "ui/button_mouse.h"
+#include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
+#include "ui/controls.h"
 
-namespace plat {
 namespace {
 
-AccessibleDescriber g_describe = nullptr;
-AccessibleTextReader g_text = nullptr;
 bool g_factoryInstalled = false;
-
-QString ShownText(Hwnd window) { return g_text ? QString::fromStdString(g_text(window)) : QString(); }
 
 QAccessible::Role QtRole(AccessibleRole role) {
   switch (role) {
@@ -31,8 +31,8 @@ QAccessible::Role QtRole(AccessibleRole role) {
 // from the control whenever it is asked for.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  ControlAccessible(qt::QtWindow* window, const AccessibleDescription& description)
-      : QAccessibleWidget(window, QtRole(description.role)),
+  ControlAccessible(ControlWidget* control, const AccessibleDescription& description)
+      : QAccessibleWidget(control, QtRole(description.role)),
         kind_(description.role),
         name_(QString::fromStdString(description.name)) {}
 
@@ -63,17 +63,14 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return {QAccessibleActionInterface::pressAction()};
   }
 
-  // A press is a click of the left mouse button in the middle of the button: down, then up,
-  // through the button's mouse handler, which sends the command.
+  // A press is a click of the left mouse button on the button: down, then up, through the
+  // button's click logic, which sends the command.
   void doAction(const QString& action) override {
     if (kind_ != AccessibleRole::Button || action != QAccessibleActionInterface::pressAction()) return;
-    auto* window = static_cast<qt::QtWindow*>(widget());
-    if (!window->handlers().mouse) return;
-    const Hwnd button = qt::ToHwnd(window);
-    const int x = widget()->width() / 2;
-    const int y = widget()->height() / 2;
-    window->handlers().mouse(button, MouseEvent{MouseAction::Down, MouseButton::Left, x, y});
-    window->handlers().mouse(button, MouseEvent{MouseAction::Up, MouseButton::Left, x, y});
+    auto* button = dynamic_cast<KeyButton*>(widget());
+    if (!button) return;
+    ButtonMouse(*button, MouseAction::Down, MouseButton::Left);
+    ButtonMouse(*button, MouseAction::Up, MouseButton::Left);
   }
 
   // QAccessibleTextInterface: the whole text, nothing selectable, no caret.
@@ -100,42 +97,42 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   }
 
  private:
-  QString current() const { return ShownText(qt::ToHwnd(static_cast<qt::QtWindow*>(widget()))); }
+  QString current() const {
+    return QString::fromStdString(AccessibleControlText(*static_cast<const ControlWidget*>(widget())));
+  }
 
   AccessibleRole kind_;
   QString name_;
   QString announced_;
 };
 
+// The frame is a window named by its title; each control is described from the keypad table.
 QAccessibleInterface* CalculatorAccessibleFactory(const QString&, QObject* object) {
-  auto* window = dynamic_cast<qt::QtWindow*>(object);
-  if (!window) return nullptr;
-  if (window->isWindow()) return new QAccessibleWidget(window, QAccessible::Window);
-  const AccessibleDescription description = g_describe ? g_describe(qt::ToHwnd(window)) : AccessibleDescription{};
-  if (description.role == AccessibleRole::Default) return new QAccessibleWidget(window, QAccessible::Client);
-  return new ControlAccessible(window, description);
+  if (!object || !object->isWidgetType() || !FrameWindow) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (widget == FrameWindow) return new QAccessibleWidget(widget, QAccessible::Window);
+  auto* control = dynamic_cast<ControlWidget*>(widget);
+  if (!control) return nullptr;
+  const AccessibleDescription description = DescribeControl(*control);
+  if (description.role == AccessibleRole::Default) return new QAccessibleWidget(control, QAccessible::Client);
+  return new ControlAccessible(control, description);
 }
 
 }  // namespace
 
-void InstallAccessibility(AccessibleDescriber describe, AccessibleTextReader text) {
-  g_describe = describe;
-  g_text = text;
-  if (!g_factoryInstalled) {
-    QAccessible::installFactory(CalculatorAccessibleFactory);
-    g_factoryInstalled = true;
-  }
+void InstallAccessibility() {
+  if (g_factoryInstalled) return;
+  QAccessible::installFactory(CalculatorAccessibleFactory);
+  g_factoryInstalled = true;
 }
 
-void NotifyTextChanged(Hwnd window) {
-  if (!window || !QAccessible::isActive()) return;
-  auto* control = dynamic_cast<ControlAccessible*>(QAccessible::queryAccessibleInterface(qt::WidgetOf(window)));
-  if (!control || !control->showsText()) return;
-  const QString now = control->text(QAccessible::Value);
-  if (now == control->announced()) return;
-  QAccessibleTextUpdateEvent event(qt::WidgetOf(window), 0, control->announced(), now);
-  control->announced() = now;
+void AnnounceTextChange(ControlWidget& control) {
+  if (!QAccessible::isActive()) return;
+  auto* accessible = dynamic_cast<ControlAccessible*>(QAccessible::queryAccessibleInterface(&control));
+  if (!accessible || !accessible->showsText()) return;
+  const QString now = accessible->text(QAccessible::Value);
+  if (now == accessible->announced()) return;
+  QAccessibleTextUpdateEvent event(&control, 0, accessible->announced(), now);
+  accessible->announced() = now;
   QAccessible::updateAccessibility(&event);
 }
-
-}  // namespace plat

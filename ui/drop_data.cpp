@@ -1,12 +1,12 @@
 // Decoding and packing the colours and faces that are dragged onto the calculator.
-#include "platform/qt/drop_data.h"
+#include "ui/drop_data.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <QString>
 
 #include <cstring>
 
-namespace plat::qt {
 namespace {
 
 constexpr char ColorMimeType[] = "application/x-color";
@@ -67,6 +67,26 @@ std::optional<QByteArray> DroppedFont(const QMimeData& mime) {
   return text;
 }
 
+bool CanDrop(const QMimeData* mime) { return mime && (DroppedFont(*mime) || DroppedColor(*mime)); }
+
+std::optional<Dropped> DecodeDrop(const QDropEvent& event) {
+  const QMimeData* mime = event.mimeData();
+  if (!mime) return std::nullopt;
+  Dropped dropped;
+  if (const auto font = DroppedFont(*mime)) {
+    dropped.kind = Dropped::Kind::Face;
+    dropped.faceText.assign(font->constData(), static_cast<std::size_t>(font->size()));
+  } else if (const auto rgb = DroppedColor(*mime)) {
+    dropped.kind = Dropped::Kind::Color;
+    dropped.layer = event.modifiers().testFlag(Qt::ControlModifier) ? Dropped::Layer::Foreground
+                                                                    : Dropped::Layer::Background;
+    dropped.rgb = *rgb;
+  } else {
+    return std::nullopt;
+  }
+  return dropped;
+}
+
 QMimeData* ColorMimeData(const QColor& color) {
   auto* mime = new QMimeData;
   mime->setColorData(color);
@@ -81,5 +101,3 @@ QMimeData* FontMimeData(const QString& family) {
   mime->setText(family);
   return mime;
 }
-
-}  // namespace plat::qt

@@ -1,4 +1,4 @@
-// What a colour or a face dropped on a window carries, and how the palettes pack it.
+// What a colour or a face dropped on the calculator carries, and how the palettes pack it.
 #pragma once
 
 #include <QByteArray>
@@ -6,11 +6,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+class QDropEvent;
 class QMimeData;
 class QString;
 
-namespace plat::qt {
+// What a drop on the calculator carries: a face or a colour. Decoded here; the drop handlers
+// (ui/drops.h) decide what it changes.
+struct Dropped {
+  enum class Kind : std::uint8_t { Face, Color };
+  enum class Layer : std::uint8_t { Background, Foreground };  // a colour dropped with Ctrl held: foreground
+  Kind kind = Kind::Color;
+  Layer layer = Layer::Background;
+  std::uint32_t rgb = 0;  // a colour: 0xRRGGBB
+  std::string faceText;   // a face: "size.face" as dragged ("10.Courier"), no terminator
+};
 
 // Our own type for a dropped face: the text "size.face" (for example "10.Courier").
 inline constexpr char FontMimeType[] = "application/x-zentally-font";
@@ -23,8 +34,12 @@ std::optional<std::uint32_t> DroppedColor(const QMimeData& mime);
 // The "size.face" text of a face drop, without a terminator. Empty when there is none.
 std::optional<QByteArray> DroppedFont(const QMimeData& mime);
 
+// True when the data is a colour or a face the calculator can take.
+bool CanDrop(const QMimeData* mime);
+// What the drop carries: a face, or a colour for the background (with Ctrl held, for the
+// foreground). Empty when the drop carries neither.
+std::optional<Dropped> DecodeDrop(const QDropEvent& event);
+
 // Mime data for dragging a colour (as a QColor and as "#rrggbb") or a face.
 QMimeData* ColorMimeData(const QColor& color);
 QMimeData* FontMimeData(const QString& family);
-
-}  // namespace plat::qt

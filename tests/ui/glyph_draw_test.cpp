@@ -14,11 +14,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/paint.h"
+#include "paint_support.h"
 #include "platform/qt/face_cache.h"
-#include "platform/qt/grab_qt.h"
-#include "platform/qt/qt_window.h"
-#include "ui/controls.h"
+#include "ui/canvas.h"
 
 namespace {
 
@@ -26,12 +24,12 @@ constexpr int Side = 100;
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0x000000;
 
-// One glyph drawn black on white in a stand-alone window, or glyph boxes measured there.
+// One glyph drawn black on white in a stand-alone widget, or glyph boxes measured there.
 struct Draw {
   char32_t ch;
   double boxWidth, boxHeight;  // pixels
   int x, baseline;
-  plat::GlyphAlign align;
+  GlyphAlign align;
 };
 Draw g_draw;
 
@@ -42,37 +40,26 @@ struct Measure {
 };
 std::vector<Measure> g_measures;
 
-plat::Fixed ToFixed(double pixels) { return static_cast<plat::Fixed>(std::lround(pixels * plat::FixedOne)); }
+Fixed ToFixed(double pixels) { return static_cast<Fixed>(std::lround(pixels * FixedOne)); }
 
-void DrawPaint(plat::Hwnd w, const plat::Rect&) {
-  plat::Hps ps = plat::BeginPaint(w);
+void DrawPaint(Canvas& canvas) {
   const std::uint32_t palette[] = {White, Black};
-  plat::LoadPalette(ps, palette, 2);
-  plat::FillRect(ps, {0, 0, Side, Side}, plat::FaceEntry);
-  plat::SelectFace(ps, "Times New Roman");
-  plat::SetGlyphBox(ps, ToFixed(g_draw.boxWidth), ToFixed(g_draw.boxHeight));
-  plat::DrawGlyph(ps, g_draw.ch, g_draw.x, g_draw.baseline, g_draw.align);
-  plat::EndPaint(ps);
+  canvas.LoadPalette(palette, 2);
+  canvas.FillRect({0, 0, Side, Side}, FaceEntry);
+  canvas.SelectFace("Times New Roman");
+  canvas.SetGlyphBox(ToFixed(g_draw.boxWidth), ToFixed(g_draw.boxHeight));
+  canvas.DrawGlyph(g_draw.ch, g_draw.x, g_draw.baseline, g_draw.align);
 }
 
-void MeasurePaint(plat::Hwnd w, const plat::Rect&) {
-  plat::Hps ps = plat::BeginPaint(w);
-  plat::SetGlyphBox(ps, 40 * plat::FixedOne, 40 * plat::FixedOne);
+void MeasurePaint(Canvas& canvas) {
+  canvas.SetGlyphBox(40 * FixedOne, 40 * FixedOne);
   for (Measure& m : g_measures) {
-    plat::SelectFace(ps, m.face);
-    m.width = plat::QueryTextBox(ps, m.ch).width;
+    canvas.SelectFace(m.face);
+    m.width = canvas.TextBoxOf(m.ch).width;
   }
-  plat::EndPaint(ps);
 }
 
-QImage Paint(void (*paint)(plat::Hwnd, const plat::Rect&)) {
-  plat::Hwnd w = plat::CreateControl(nullptr, plat::WindowClass::Button, 1, 0);
-  plat::SetWindowHandlers(w, plat::WindowHandlers{paint, nullptr});
-  plat::PlaceWindow(w, 0, 0, Side, Side);
-  const QImage image = plat::qt::GrabWindow(w).convertToFormat(QImage::Format_RGB32);
-  delete plat::qt::FromHwnd(w);
-  return image;
-}
+QImage Paint(void (*paint)(Canvas&)) { return PaintedWidget(Side, Side, paint).Grab(); }
 
 // The same glyph as Qt fills its outline: the font at units per em, scaled to the box.
 QImage Filled(const Draw& d) {
@@ -88,7 +75,7 @@ QImage Filled(const Draw& d) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QTransform place;
-  place.translate(d.x - (d.align == plat::GlyphAlign::Centre ? advance.x() * sx / 2 : 0), Side - d.baseline);
+  place.translate(d.x - (d.align == GlyphAlign::Centre ? advance.x() * sx / 2 : 0), Side - d.baseline);
   place.scale(sx, sy);
   painter.fillPath(place.map(font.pathForGlyph(index)), Qt::black);
   return image;
@@ -96,9 +83,9 @@ QImage Filled(const Draw& d) {
 
 TEST(GlyphDraw, CoversWhatItsOutlineCovers) {
   const Draw placements[] = {
-      {0, 40, 40, 20, 30, plat::GlyphAlign::Start},
-      {0, 48, 24, 20, 30, plat::GlyphAlign::Start},    // twice as wide as high
-      {0, 17.5, 52.25, 30, 25, plat::GlyphAlign::Centre},  // narrow and tall, a fraction of a pixel off
+      {0, 40, 40, 20, 30, GlyphAlign::Start},
+      {0, 48, 24, 20, 30, GlyphAlign::Start},    // twice as wide as high
+      {0, 17.5, 52.25, 30, 25, GlyphAlign::Centre},  // narrow and tall, a fraction of a pixel off
   };
   for (const char32_t ch : {U'2', U'W', U'\u03C0', U'\u221A'}) {
     for (Draw d : placements) {

@@ -8,17 +8,14 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/qt/qt_window.h"
 #include "support/calc_fixture.h"
 #include "ui/calculator_frame.h"
-#include "ui/control_text.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 
 namespace {
 
-QAccessibleInterface* Accessible(plat::Hwnd window) {
-  return QAccessible::queryAccessibleInterface(plat::qt::WidgetOf(window));
-}
+QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 // Depth-first search of the tree below root for the interface with that spoken name.
 QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name) {
@@ -93,7 +90,7 @@ TEST_F(AccessibilityTest, TreeFromTheFrameHasNamedRoles) {
 TEST_F(AccessibilityTest, EveryButtonHasItsOwnName) {
   std::set<std::string> names;
   for (const ButtonDef& b : ButtonTable) {
-    QAccessibleInterface* button = Accessible(ControlWindow(b.command));
+    QAccessibleInterface* button = Accessible(FindControl(b.command));
     ASSERT_NE(button, nullptr);
     const std::string name = button->text(QAccessible::Name).toStdString();
     EXPECT_EQ(button->role(), QAccessible::Button) << name;
@@ -112,7 +109,7 @@ TEST_F(AccessibilityTest, PressActionRunsTheCommandLikeAClick) {
   Press("Equals");
   EXPECT_EQ(State.CurrentValue, 9.0);
   EXPECT_EQ(ShownText(display), "9") << "raw entry: " << EntryText();
-  EXPECT_EQ(GetControlFlags(ControlWindow(CmdDigit7)) & FlagPressed, 0u) << "the press was released";
+  EXPECT_EQ(FindButton(CmdDigit7)->flags() & FlagPressed, 0u) << "the press was released";
 
   Press("Next display mode");
   EXPECT_EQ(ShownText(Find("Display mode")), "Fixed 3");
@@ -120,7 +117,7 @@ TEST_F(AccessibilityTest, PressActionRunsTheCommandLikeAClick) {
 
 // The display's bytes are code page 437 with drawing marks; the spoken text has neither.
 TEST_F(AccessibilityTest, TextDropsMarkupAndDecodesCodePage437) {
-  SetControlText(ControlWindow(StatusField), "e\x1e" "5 \xe3\x1f" "2\x16\xf8");
+  FindControl(StatusField)->setText("e\x1e" "5 \xe3\x1f" "2\x16\xf8");
   EXPECT_EQ(ShownText(Find("Status")), "e5 \xcf\x80" "2\xc2\xb0");  // "e5 π2°"
 }
 
