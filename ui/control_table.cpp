@@ -61,7 +61,7 @@ ColorCategory FieldCategory(std::uint16_t id) {
   }
 }
 
-void SetWindowTitle() { FrameWindow->setWindowTitle(QStringLiteral("Zentally v1.03")); }
+void SetFrameTitle() { FrameWindow->setWindowTitle(QStringLiteral("Zentally v1.03")); }
 
 void CreateFrameWindow() {
   FrameWindow = new CalculatorFrame;
@@ -72,7 +72,7 @@ void CreateFrameWindow() {
   ShowModeNames();
 
   for (std::size_t i = 0; i < ButtonCount; ++i) g_controls[FieldCount + i] = new KeyButton(frame, ButtonTable[i]);
-  SetWindowTitle();
+  SetFrameTitle();
   InstallAccessibility();
   InstallAdditions(*FrameWindow);
 }

@@ -19,7 +19,7 @@ extern CalculatorFrame* FrameWindow;
 // Builds the frame and the 73 controls, hidden and unplaced, shows the mode names and sets
 // the title.
 void CreateFrameWindow();
-void SetWindowTitle();
+void SetFrameTitle();
 
 // The frame's control with that identifier (a field or a button), or null (no such control,
 // or no frame).

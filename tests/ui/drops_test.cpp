@@ -156,7 +156,7 @@ TEST_F(DropsTest, FontDropTerminatesAFaceLoadedWithoutTerminator) {
 // The whole way from a Qt drop on a control to the settings.
 struct QtDropCase {
   const char* name;
-  std::uint16_t target;  // 0: the client
+  std::uint16_t target;  // 0: the frame's background
   std::unique_ptr<QMimeData> (*mime)();
   Qt::KeyboardModifiers modifiers;
   void (*check)();
@@ -179,8 +179,8 @@ const QtDropCase kQtDrops[] = {
      [] { EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Digit).Background, Red); }},
     {"#00ff00 with Ctrl on the entry", EntryField, GreenText, Qt::ControlModifier,
      [] { EXPECT_EQ(CategoryColorsOf(State.Settings, ColorCategory::Entry).Foreground, 0x00FF00u); }},
-    {"red on the client", 0, RedColor, Qt::NoModifier, [] { EXPECT_EQ(State.Settings.ClientColor, Red); }},
-    {"Courier on the client", 0, CourierFace, Qt::NoModifier,
+    {"red on the background", 0, RedColor, Qt::NoModifier, [] { EXPECT_EQ(State.Settings.ClientColor, Red); }},
+    {"Courier on the background", 0, CourierFace, Qt::NoModifier,
      [] { EXPECT_STREQ(State.Settings.FontFace, "Courier"); }},
 };
 
