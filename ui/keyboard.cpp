@@ -34,11 +34,6 @@ constexpr LetterKey LetterKeyTable[] = {
     {'^', CmdPower, CmdPower},
 };
 
-constexpr KeyName SwallowedKeys[] = {
-    KeyName::Tab,  KeyName::BackTab, KeyName::Home,  KeyName::End,
-    KeyName::Left, KeyName::Up,      KeyName::Right, KeyName::Down,
-};
-
 }  // namespace
 
 // Order matters: the first matching entry wins. The keypad keys come before Insert and Delete
@@ -149,11 +144,4 @@ CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters he
     }
   }
   return NoCommand;
-}
-
-bool IsSwallowedKey(KeyName key) {
-  for (KeyName k : SwallowedKeys) {
-    if (k == key) return true;
-  }
-  return false;
 }

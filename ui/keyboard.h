@@ -33,6 +33,3 @@ std::span<const LetterKey> LetterKeys();
 // The command of a typed character, or NoCommand. Only a to z are folded to upper case;
 // Caps Lock plays no part, only the Shift state does ("s" and "S" both give sin without Shift).
 CommandId LetterCommand(std::uint32_t character, ShiftState shift, HexLetters hex);
-
-// Keys the frame swallows so that they do nothing: Tab, back-tab, Home, End and the arrows.
-bool IsSwallowedKey(KeyName key);
