@@ -1,8 +1,9 @@
 // The calculator window's buttons and display fields as widgets. Each control keeps its own
 // text record: the text in code page 437 bytes with display markup, never longer than the
 // capacity it was made with, and a flag word (a button's press, colour category and the
-// calculator's marks; a field's display options). Controls never take the keyboard focus: every
-// key goes to the frame. Colours and faces dropped on a control are stored in the settings.
+// calculator's marks; a field's display options). Controls never take the keyboard focus:
+// every key goes to the frame. Colours and faces dropped on a control are stored in the
+// settings (ui/drops.h).
 #pragma once
 
 #include <QWidget>
@@ -30,7 +31,7 @@ class ControlWidget : public QWidget {
   // Stores the flags; when they differ, the control repaints later (not at once).
   void setFlags(std::uint32_t flags);
   void changeFlags(std::uint32_t bits, bool on);
-  // Repaints now what is pending, when the control is shown.
+  // Paints the control before returning, when it is shown.
   void repaintNow();
 
   // Moves and sizes the control within its parent, in the parent's lower-left coordinates

@@ -33,13 +33,6 @@ void StoreCategoryColor(ColorCategory category, DropLayer layer, std::uint32_t r
   RepaintEverything();
 }
 
-bool IsButton(std::uint16_t id) {
-  for (const ButtonDef& b : ButtonTable) {
-    if (b.command == id) return true;
-  }
-  return false;
-}
-
 bool IsField(std::uint16_t id) {
   for (const FieldDef& f : FieldTable) {
     if (f.id == id) return true;
@@ -86,9 +79,8 @@ void ApplyFontDrop(std::string_view text) {
 }
 
 void DropOnControl(const ControlWidget& control, const Dropped& drop) {
-  if (!FrameWindow) return;
   const std::uint16_t id = control.id();
-  if (!IsField(id) && !IsButton(id)) return;
+  if (FindControl(id) != &control) return;  // not one of the frame's controls
   if (drop.kind == Dropped::Kind::Face) return ApplyFontDrop(drop.faceText);
   if (IsField(id)) return ApplyFieldColorDrop(control, drop.layer, drop.rgb);
   ApplyButtonColorDrop(control, drop.layer, drop.rgb);

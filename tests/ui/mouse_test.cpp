@@ -32,6 +32,16 @@ TEST_F(MouseTest, LeftClickSendsTheCommandRightClickTheReverseOne) {
   EXPECT_EQ(Ui.HeldButton.data(), nullptr);
 }
 
+TEST_F(MouseTest, TheMiddleButtonNeitherPressesNorClicks) {
+  CommandRecorder recorder;
+  SendMouse(QEvent::MouseButtonPress, Qt::MiddleButton, FindControl(CmdDigit7), CentreOf(CmdDigit7));
+  EXPECT_FALSE(Pressed(CmdDigit7));
+  SendMouse(QEvent::MouseButtonRelease, Qt::MiddleButton, FindControl(CmdDigit7), CentreOf(CmdDigit7));
+  EXPECT_TRUE(recorder.Commands().empty());
+  Click(Qt::LeftButton, CmdDigit7);
+  EXPECT_EQ(recorder.Commands(), Commands{CmdDigit7}) << "nothing was left held";
+}
+
 TEST_F(MouseTest, ThePressShowsWhileTheButtonIsHeld) {
   CommandRecorder recorder;
   SendMouse(QEvent::MouseButtonPress, Qt::LeftButton, FindControl(CmdPlus), CentreOf(CmdPlus));
