@@ -9,9 +9,10 @@
 #include <functional>
 
 #include "core/state.h"
-#include "ui/calculator_frame.h"
 #include "settings/colour_schemes.h"
 #include "settings/settings_table.h"
+#include "ui/calculator_frame.h"
+#include "ui/control_widgets.h"
 #include "ui/controls.h"
 #include "ui/tape.h"
 #include "ui/tooltips.h"
@@ -98,6 +99,18 @@ TEST_F(AdditionsTest, EveryKeyHasItsTooltip) {
   for (const CommandId command : AllCommands) {
     SCOPED_TRACE(command);
     EXPECT_EQ(FindControl(command)->toolTip().toStdString(), KeyTooltip(command));
+  }
+}
+
+// The right button on a key steps its mode backwards: the key keeps the menu's event from the
+// background behind it.
+TEST_F(AdditionsTest, RightClickOnAKeyOpensNoMenu) {
+  for (const std::uint16_t id : {std::uint16_t{CmdDigit7}, std::uint16_t{EntryField}}) {
+    SCOPED_TRACE(id);
+    QWidget* control = FindControl(id);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
 }
 
