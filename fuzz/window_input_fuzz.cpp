@@ -14,6 +14,7 @@
 #include "fuzz/window_fuzz_support.h"
 #include "ui/button_mouse.h"
 #include "ui/control_widgets.h"
+#include "ui/calculator_frame.h"
 #include "ui/controls.h"
 #include "ui/window_handlers.h"
 
