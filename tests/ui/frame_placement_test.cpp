@@ -146,15 +146,20 @@ TEST_F(FramePlacementTest, MinimisedFrameStaysMinimisedWhenShown) {
   EXPECT_TRUE(SameRect(QueryRestoreRect(Frame()), {10, 10, 300, 200}));
 }
 
-// The icon is the launcher's SVG built into the program; drawing it needs Qt's SVG icon engine
-// (package libqt6svg6). The drawing is a calculator body: opaque in the middle.
+// The icon is the launcher's drawing built into the program as pixels at 16, 32, 48 and 64:
+// each of those sizes exactly, and a larger request the largest of them (Qt scales no icon
+// up). The drawing is a calculator body: opaque in the middle.
 TEST_F(FramePlacementTest, FrameCarriesTheCalculatorIconAtEverySize) {
   const QIcon icon = Widget()->windowIcon();
   ASSERT_FALSE(icon.isNull());
-  for (const int size : {16, 32, 64, 128}) {
-    const QImage image = icon.pixmap(size, size).toImage();
-    ASSERT_EQ(image.size(), QSize(size, size)) << size;
-    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+  struct Size {
+    int asked;
+    int drawn;
+  };
+  for (const Size size : {Size{16, 16}, Size{32, 32}, Size{48, 48}, Size{64, 64}, Size{128, 64}}) {
+    const QImage image = icon.pixmap(size.asked, size.asked).toImage();
+    ASSERT_EQ(image.size(), QSize(size.drawn, size.drawn)) << size.asked;
+    EXPECT_EQ(qAlpha(image.pixel(size.drawn / 2, size.drawn / 2)), 255) << size.asked;
   }
 }
 
