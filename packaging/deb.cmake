@@ -54,6 +54,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts are loaded at run time, so no linker sees them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation2, fontconfig")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 
 include(CPack)

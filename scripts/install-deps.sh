@@ -10,9 +10,10 @@ set -euo pipefail
 
 set_name=${1:-test}
 
-# Building and running: compiler, Qt with its X11 and Wayland platform plugins, the
-# libraries linked (Xlib and xcb for the program's own X11 requests), the fonts drawn, gio
-# for the desktop launcher.
+# Building and running: compiler, Qt with its X11 and Wayland platform plugins and its SVG
+# image plugin (the build draws the window icon from the launcher's SVG), the libraries
+# linked (Xlib and xcb for the program's own X11 requests), the fonts drawn, gio for the
+# desktop launcher.
 RUN_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-wayland

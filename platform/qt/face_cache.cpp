@@ -14,10 +14,11 @@
 
 #include <locale.h>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
+#include <system_error>
 #include <utility>
 
 namespace plat::qt {
@@ -143,36 +144,37 @@ class Matcher {
 // fontconfig reads its configuration files on first use, most of what a first face costs,
 // and the serif face takes two matches more. None of it needs the window system, so a thread
 // does it while the application object connects to the display, and the first face takes its
-// answers (without the thread the first paint comes 12 to 16% later: bench/NOTES.md). Qt's
-// own text may use fontconfig at the same time: fontconfig loads one configuration, safely,
-// for all threads. The thread reads the numbers in the configuration in a C locale of its
-// own, untouched by the application object setting the process's locale meanwhile.
+// answers (bench/NOTES.md has the numbers). The font itself is loaded by the first face: a
+// QRawFont needs the application object. Qt's own text may use fontconfig at the same time:
+// fontconfig loads one configuration, safely, for all threads. The thread reads the numbers in
+// the configuration in a C locale of its own, untouched by the application object setting the
+// process's locale meanwhile.
 struct EarlyMatch {
   Matcher matcher;
-  std::optional<std::optional<FontMatch>> serif;  // set once the thread has matched it
-  std::jthread thread;  // declared last: joined (at exit too) before the answers go
+  std::optional<FontMatch> serif;
 };
-EarlyMatch g_early;
+// Waited for by the first face, or at exit when no face was asked for.
+std::future<EarlyMatch> g_early;
 
-void MatchSerifEarly() {
+EarlyMatch MatchSerifEarly() {
   const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
   const locale_t previous = c ? uselocale(c) : locale_t{};
-  g_early.serif = g_early.matcher.Serif();
+  EarlyMatch early;
+  early.serif = early.matcher.Serif();
   if (c) {
     uselocale(previous);
     freelocale(c);
   }
+  return early;
 }
 
 class FaceCache {
  public:
   FaceCache() {
-    if (g_early.thread.joinable()) g_early.thread.join();
-    if (g_early.serif) {
-      matcher_ = std::move(g_early.matcher);
-      serif_ = *g_early.serif ? Load(**g_early.serif) : QRawFont();
-      g_early.serif.reset();
-    }
+    if (!g_early.valid()) return;
+    EarlyMatch early = g_early.get();
+    matcher_ = std::move(early.matcher);
+    serif_ = early.serif ? Load(*early.serif) : QRawFont();
   }
 
   ResolvedFace Resolve(std::string_view faceName) {
@@ -242,7 +244,12 @@ FaceCache& Cache() {
 }  // namespace
 
 void StartMatchingFaces() {
-  if (!g_faceCache && !g_early.thread.joinable() && !g_early.serif) g_early.thread = std::jthread(MatchSerifEarly);
+  if (g_faceCache || g_early.valid()) return;
+  try {
+    g_early = std::async(std::launch::async, MatchSerifEarly);
+  } catch (const std::system_error&) {
+    // No thread to spare: the first face matches the serif face itself.
+  }
 }
 
 ResolvedFace ResolveFace(std::string_view faceName) { return Cache().Resolve(faceName); }
