@@ -1,8 +1,9 @@
 // The calculator's top-level window. It is its own background: it paints the Client colour
 // behind the controls, takes colours and faces dropped on that background, opens the
 // background menu on a right click, receives every key (the controls never take the focus)
-// and hands it to FrameKey, runs the idle timer, and turns what happens to it on the desktop
-// into notices for its change handler (ui/frame_placement.h).
+// and hands it to FrameKey, runs the idle timer, turns what happens to it on the desktop into
+// notices for its change handler (ui/frame_placement.h), and ends the event loop when it is
+// closed, even while another of the program's windows stays open.
 #pragma once
 
 #include <QTimer>
