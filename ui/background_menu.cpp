@@ -83,13 +83,6 @@ void AddGroupMenu(QMenu* colours, QWidget* parent, const GroupName& group, const
 
 }  // namespace
 
-QString ColourGroupName(ColorCategory category) {
-  for (const GroupName& g : GroupNames) {
-    if (g.category == category) return WithoutMnemonic(g.name);
-  }
-  return {};
-}
-
 bool SetGroupColour(ColorCategory category, ColourLayer layer, std::uint32_t rgb) {
   std::uint32_t& slot = ColourSlot(category, layer);
   if (slot == rgb) return false;

@@ -27,9 +27,6 @@ struct BackgroundMenuHooks {
   std::function<std::optional<QString>(const QString& initialFace)> chooseFace;
 };
 
-// The group names the menu shows, one per colour category: "Digits", "Display", ...
-QString ColourGroupName(ColorCategory category);
-
 // The menu for parent (may be null; not shown); hooks left empty do nothing, the choosers
 // fall back to the dialogs. The menu is deleted when it closes.
 QMenu* BuildBackgroundMenu(QWidget* parent, const BackgroundMenuHooks& hooks);
