@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QThread>
 
@@ -65,28 +64,12 @@ bool CalculatorFrame::event(QEvent* e) {
       FrameKey(*this, TranslateKey(*static_cast<QKeyEvent*>(e)));
       return true;
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(e);
-      if (CanDrop(drag->mimeData())) {
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-      } else {
-        drag->ignore();
-      }
+    case QEvent::DragMove:
+      AnswerDrag(*static_cast<QDragMoveEvent*>(e));
       return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(e);
-      const std::optional<Dropped> dropped = DecodeDrop(*drop);
-      if (!dropped) {
-        drop->ignore();
-        return true;
-      }
-      drop->setDropAction(Qt::CopyAction);
-      drop->accept();
-      DropOnBackground(*dropped);
+    case QEvent::Drop:
+      if (const std::optional<Dropped> dropped = TakeDrop(*static_cast<QDropEvent*>(e))) DropOnBackground(*dropped);
       return true;
-    }
     case QEvent::ContextMenu:
       ShowFrameMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
       return true;

@@ -37,7 +37,6 @@ ControlWidget::ControlWidget(QWidget* parent, std::uint16_t id, std::uint32_t ca
 void ControlWidget::setText(const char* text) {
   // Callers keep within the capacity; a longer text is cut rather than kept past it.
   text_.assign(text, strnlen(text, capacity_));
-  update();
   repaintNow();
   AnnounceTextChange(*this);
 }
@@ -85,24 +84,10 @@ void ControlWidget::contextMenuEvent(QContextMenuEvent* event) { event->accept()
 // Qt hands the drop itself only to the widget that accepted the drag's entry.
 void ControlWidget::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
-void ControlWidget::dragMoveEvent(QDragMoveEvent* event) {
-  if (CanDrop(event->mimeData())) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
+void ControlWidget::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(*event); }
 
 void ControlWidget::dropEvent(QDropEvent* event) {
-  const std::optional<Dropped> dropped = DecodeDrop(*event);
-  if (!dropped) {
-    event->ignore();
-    return;
-  }
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
-  DropOnControl(*this, *dropped);
+  if (const std::optional<Dropped> dropped = TakeDrop(*event)) DropOnControl(*this, *dropped);
 }
 
 KeyButton::KeyButton(QWidget* parent, const ButtonDef& def) : KeyButton(parent, def.command, def.label, def.category) {}

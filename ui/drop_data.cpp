@@ -67,6 +67,8 @@ std::optional<QByteArray> DroppedFont(const QMimeData& mime) {
   return text;
 }
 
+namespace {
+
 bool CanDrop(const QMimeData* mime) { return mime && (DroppedFont(*mime) || DroppedColor(*mime)); }
 
 std::optional<Dropped> DecodeDrop(const QDropEvent& event) {
@@ -84,6 +86,28 @@ std::optional<Dropped> DecodeDrop(const QDropEvent& event) {
   } else {
     return std::nullopt;
   }
+  return dropped;
+}
+
+}  // namespace
+
+void AnswerDrag(QDragMoveEvent& event) {
+  if (CanDrop(event.mimeData())) {
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+  } else {
+    event.ignore();
+  }
+}
+
+std::optional<Dropped> TakeDrop(QDropEvent& event) {
+  std::optional<Dropped> dropped = DecodeDrop(event);
+  if (!dropped) {
+    event.ignore();
+    return std::nullopt;
+  }
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
   return dropped;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
 class QString;
@@ -34,11 +35,12 @@ std::optional<std::uint32_t> DroppedColor(const QMimeData& mime);
 // The "size.face" text of a face drop, without a terminator. Empty when there is none.
 std::optional<QByteArray> DroppedFont(const QMimeData& mime);
 
-// True when the data is a colour or a face the calculator can take.
-bool CanDrop(const QMimeData* mime);
+// A drag entering or moving over a window: accepted as a copy when it carries a colour or a
+// face the calculator can take, refused otherwise.
+void AnswerDrag(QDragMoveEvent& event);
 // What the drop carries: a face, or a colour for the background (with Ctrl held, for the
-// foreground). Empty when the drop carries neither.
-std::optional<Dropped> DecodeDrop(const QDropEvent& event);
+// foreground). The drop is accepted as a copy, or refused and empty when it carries neither.
+std::optional<Dropped> TakeDrop(QDropEvent& event);
 
 // Mime data for dragging a colour (as a QColor and as "#rrggbb") or a face.
 QMimeData* ColorMimeData(const QColor& color);
